@@ -1,0 +1,115 @@
+#include "app/console.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QStandardPaths>
+#include <QTemporaryFile>
+#include <cstdio>
+
+#include "core/services.h"
+#include "mainwin/services.h"
+
+namespace app {
+
+QString usage() {
+    return QStringLiteral(
+        "usage: pradnex [--root DIR] [--port N=DEVICE]...\n"
+        "  --root DIR        data root (default $XDG_DATA_HOME/pradnex or ~/.local/share/pradnex)\n"
+        "  --port N=DEVICE   serial port number N opens DEVICE instead of /dev/ttyS<N-1>\n");
+}
+
+CommandLine parseCommandLine(const QStringList& args) {
+    CommandLine cl;
+    for (int i = 1; i < args.size(); ++i) {
+        const QString a = args[i];
+        auto value = [&](const QString& opt) -> QString {
+            if (a.startsWith(opt + u'=')) return a.mid(opt.size() + 1);
+            if (i + 1 < args.size()) return args[++i];
+            cl.error = opt + QStringLiteral(" needs a value");
+            return {};
+        };
+        if (a == QLatin1String("--help") || a == QLatin1String("-h")) {
+            cl.help = true;
+        } else if (a == QLatin1String("--root") || a.startsWith(QLatin1String("--root="))) {
+            cl.root = value(QStringLiteral("--root"));
+        } else if (a == QLatin1String("--port") || a.startsWith(QLatin1String("--port="))) {
+            const QString v = value(QStringLiteral("--port"));
+            const int eq = v.indexOf(u'=');
+            bool ok = false;
+            const int n = eq > 0 ? v.left(eq).toInt(&ok) : 0;
+            if (!ok || n < 1 || n > 30 || eq + 1 >= v.size()) {
+                cl.error = QStringLiteral("--port takes N=DEVICE with N from 1 to 30: ") + v;
+            } else {
+                cl.portDevices[n] = v.mid(eq + 1);
+            }
+        } else if (!a.isEmpty() && a != QLatin1String("--")) {
+            // Qt's own options (-platform ...) have been taken out by QApplication.
+            cl.error = QStringLiteral("unknown option: ") + a;
+        }
+        if (!cl.error.isEmpty()) break;
+    }
+    if (cl.root.isEmpty()) cl.root = defaultRoot();
+    return cl;
+}
+
+QString defaultRoot() {
+    const QByteArray xdg = qgetenv("XDG_DATA_HOME");
+    if (!xdg.isEmpty()) return QString::fromLocal8Bit(xdg) + QStringLiteral("/pradnex");
+    return QDir::homePath() + QStringLiteral("/.local/share/pradnex");
+}
+
+QStringList prepareDataRoot(const QString& root, QString* error) {
+    QStringList made;
+    const QString dirs[] = {root, root + QStringLiteral("/ZRDAT"), root + QStringLiteral("/ZRDAT/BASE"),
+                            root + QStringLiteral("/ZRDAT/TEMP")};
+    for (const QString& d : dirs) {
+        QFileInfo fi(d);
+        if (fi.isDir()) continue;
+        if (fi.exists() || !QDir().mkpath(d)) {
+            if (error) *error = d;
+            return made;
+        }
+        made << d;
+    }
+    // A root we cannot write into would lose every record later: find out now.
+    QTemporaryFile probe(root + QStringLiteral("/ZRDAT/TEMP/.write-test-XXXXXX"));
+    if (!probe.open()) {
+        if (error) *error = root + QStringLiteral("/ZRDAT/TEMP");
+    }
+    return made;
+}
+
+int runConsole(int argc, char** argv) {
+    QApplication qapp(argc, argv);
+    const CommandLine cl = parseCommandLine(QApplication::arguments());
+    if (cl.help) {
+        std::fputs(usage().toLocal8Bit().constData(), stdout);
+        return 0;
+    }
+    if (!cl.error.isEmpty()) {
+        std::fprintf(stderr, "pradnex: %s\n%s", cl.error.toLocal8Bit().constData(), usage().toLocal8Bit().constData());
+        return 2;
+    }
+    QString failed;
+    const QStringList made = prepareDataRoot(cl.root, &failed);
+    if (!failed.isEmpty()) {
+        const QString msg = QStringLiteral("データフォルダを作成または書き込みできません: ") + failed;
+        std::fprintf(stderr, "pradnex: %s\n", msg.toLocal8Bit().constData());
+        QMessageBox::critical(nullptr, QStringLiteral("Zorv_Pradnex"), msg);
+        return 1;
+    }
+
+    core::AppOptions opt;
+    opt.root = cl.root;
+    opt.portDevices = cl.portDevices;
+    core::App app(opt);
+    mainwin::install(app);
+    auto& f1 = app.forms.show<core::Form1>();
+    if (!made.isEmpty())
+        f1.StatusBar1.setPanel(2, QStringLiteral("データフォルダを作成しました: ") + cl.root);
+    return qapp.exec();
+}
+
+}  // namespace app

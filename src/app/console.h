@@ -1,0 +1,26 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+#include <map>
+#include <optional>
+
+namespace app {
+
+struct CommandLine {
+    QString root;                        // data root
+    std::map<int, QString> portDevices;  // --port N=DEVICE
+    bool help = false;
+    QString error;  // not empty: the command line was refused
+};
+
+CommandLine parseCommandLine(const QStringList& args);
+// $XDG_DATA_HOME/pradnex, else ~/.local/share/pradnex.
+QString defaultRoot();
+// Creates the data root with ZRDAT, ZRDAT\BASE and ZRDAT\TEMP when missing.
+// Returns the folders it created; `error` names a folder it could not make.
+QStringList prepareDataRoot(const QString& root, QString* error);
+QString usage();
+
+int runConsole(int argc, char** argv);
+
+}  // namespace app

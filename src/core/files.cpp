@@ -1,0 +1,165 @@
+#include "core/files.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSaveFile>
+
+#include "core/sjis.h"
+
+namespace core {
+
+Files::Files(QString root) : root_(std::move(root)) {}
+
+std::optional<QString> Files::map(const QString& logical) const {
+    if (root_.isEmpty()) return std::nullopt;
+    if (logical.size() < 3 || logical.left(3).compare(QLatin1String("C:\\"), Qt::CaseInsensitive) != 0)
+        return std::nullopt;
+    const QStringList pieces = logical.mid(3).split(u'\\');
+    QString out = root_;
+    for (const QString& p : pieces) {
+        if (p.isEmpty()) continue;
+        if (p == QLatin1String(".") || p == QLatin1String("..") || p.contains(u'/') || p.contains(QChar(0)))
+            return std::nullopt;
+        out += u'/' + p;
+    }
+    return out;
+}
+
+bool Files::fail(const QString& what, const QString& logical) {
+    if (onFailure) onFailure(what + QStringLiteral(": ") + logical);
+    return false;
+}
+
+bool Files::exists(const QString& logical) const {
+    const auto p = map(logical);
+    return p && QFileInfo::exists(*p);
+}
+
+bool Files::isDir(const QString& logical) const {
+    const auto p = map(logical);
+    return p && QFileInfo(*p).isDir();
+}
+
+bool Files::makeDir(const QString& logical) {
+    const auto p = map(logical);
+    if (!p) return fail(QStringLiteral("フォルダを作成できません"), logical);
+    if (QFileInfo::exists(*p)) return true;
+    QFileInfo fi(*p);
+    if (!QDir(fi.path()).exists() || !QDir(fi.path()).mkdir(fi.fileName()))
+        return fail(QStringLiteral("フォルダを作成できません"), logical);
+    return true;
+}
+
+bool Files::remove(const QString& logical) {
+    const auto p = map(logical);
+    if (!p) return fail(QStringLiteral("ファイルを削除できません"), logical);
+    if (!QFileInfo::exists(*p)) return true;
+    if (!QFile::remove(*p)) return fail(QStringLiteral("ファイルを削除できません"), logical);
+    return true;
+}
+
+namespace {
+QRegularExpression wildcard(const QString& pattern) {
+    return QRegularExpression(QRegularExpression::wildcardToRegularExpression(pattern),
+                              QRegularExpression::CaseInsensitiveOption);
+}
+}  // namespace
+
+QStringList Files::list(const QString& logicalPattern) const {
+    const int cut = logicalPattern.lastIndexOf(u'\\');
+    if (cut < 0) return {};
+    const auto dir = map(logicalPattern.left(cut));
+    if (!dir) return {};
+    const QRegularExpression re = wildcard(logicalPattern.mid(cut + 1));
+    QStringList out;
+    for (const QString& name : QDir(*dir).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name))
+        if (re.match(name).hasMatch()) out << name;
+    return out;
+}
+
+bool Files::existsPattern(const QString& logicalPattern) const { return !list(logicalPattern).isEmpty(); }
+
+bool Files::removePattern(const QString& logicalPattern) {
+    const QString dir = logicalPattern.left(logicalPattern.lastIndexOf(u'\\'));
+    bool ok = true;
+    for (const QString& name : list(logicalPattern))
+        if (!isDir(dir + u'\\' + name)) ok = remove(dir + u'\\' + name) && ok;
+    return ok;
+}
+
+bool Files::writeBytes(const QString& logical, const QByteArray& bytes) {
+    const auto p = map(logical);
+    if (!p) return fail(QStringLiteral("書き込みできません"), logical);
+    QSaveFile f(*p);
+    if (!f.open(QIODevice::WriteOnly)) return fail(QStringLiteral("書き込みできません"), logical);
+    if (failNext_) {
+        failNext_ = false;
+        f.write(bytes.left(bytes.size() / 2));
+        f.cancelWriting();
+        f.commit();
+        return fail(QStringLiteral("書き込みできません"), logical);
+    }
+    if (f.write(bytes) != bytes.size() || !f.commit()) return fail(QStringLiteral("書き込みできません"), logical);
+    return true;
+}
+
+bool Files::copy(const QString& from, const QString& to) {
+    const auto src = map(from);
+    if (!src) return fail(QStringLiteral("コピーできません"), from);
+    QFile f(*src);
+    if (!f.open(QIODevice::ReadOnly)) return fail(QStringLiteral("コピーできません"), from);
+    return writeBytes(to, f.readAll());
+}
+
+std::optional<QStringList> Files::readLines(const QString& logical) const {
+    const auto p = map(logical);
+    if (!p) return std::nullopt;
+    QFile f(*p);
+    if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
+    const QString text = fromSjis(f.readAll());
+    QStringList lines;
+    QString cur;
+    bool any = false;
+    // A line ends at CR LF, CR or LF, as a line input does.
+    for (int i = 0; i < text.size(); ++i) {
+        const QChar ch = text[i];
+        if (ch == u'\r' || ch == u'\n') {
+            lines << cur;
+            cur.clear();
+            if (ch == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') ++i;
+            any = false;
+        } else {
+            cur += ch;
+            any = true;
+        }
+    }
+    if (any) lines << cur;
+    return lines;
+}
+
+QString Files::firstLine(const QString& logical) const {
+    const auto lines = readLines(logical);
+    return (lines && !lines->isEmpty()) ? lines->first() : QString();
+}
+
+bool Files::writeLines(const QString& logical, const QStringList& lines) {
+    QByteArray bytes;
+    for (const QString& l : lines) bytes += toSjis(l) + "\r\n";
+    return writeBytes(logical, bytes);
+}
+
+bool Files::appendLine(const QString& logical, const QString& line) {
+    const auto p = map(logical);
+    if (!p) return fail(QStringLiteral("書き込みできません"), logical);
+    QFile f(*p);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Append)) return fail(QStringLiteral("書き込みできません"), logical);
+    const QByteArray bytes = toSjis(line) + "\r\n";
+    if (f.write(bytes) != bytes.size() || !f.flush()) return fail(QStringLiteral("書き込みできません"), logical);
+    return true;
+}
+
+bool Files::writeRecord(const QString& logical, const QString& record) { return writeLines(logical, {quoted(record)}); }
+
+}  // namespace core

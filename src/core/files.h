@@ -1,0 +1,58 @@
+#pragma once
+// Every file the console touches is named as the console names it
+// (C:\ZRDAT\BASE\MOKUPWR.TXT) and mapped here, in one place, under the data
+// root. Text files are CP932 with CR LF; whole-file writes replace atomically.
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <optional>
+
+namespace core {
+
+class Files {
+public:
+    explicit Files(QString root = {});
+    const QString& root() const { return root_; }
+    void setRoot(const QString& root) { root_ = root; }
+
+    // The real path of a console path, or nothing when the path is not a
+    // C:\ path or tries to leave the root.
+    std::optional<QString> map(const QString& logical) const;
+
+    bool exists(const QString& logical) const;  // file or folder
+    bool isDir(const QString& logical) const;
+    // One level: the parent must exist. Something of that name already there: nothing to do.
+    bool makeDir(const QString& logical);
+    bool remove(const QString& logical);
+    // A wildcard pattern (* and ?) in the last piece of the path.
+    bool existsPattern(const QString& logicalPattern) const;
+    bool removePattern(const QString& logicalPattern);
+    // Copies replace the target atomically.
+    bool copy(const QString& from, const QString& to);
+    // Names (not paths) in a folder matching a wildcard, sorted.
+    QStringList list(const QString& logicalPattern) const;
+
+    // Lines without their CR LF; nothing when the file is missing or unreadable.
+    std::optional<QStringList> readLines(const QString& logical) const;
+    // First line, or empty when the file is missing or empty.
+    QString firstLine(const QString& logical) const;
+    // Whole-file write: temp file beside the target, flushed, renamed over it.
+    bool writeLines(const QString& logical, const QStringList& lines);
+    bool appendLine(const QString& logical, const QString& line);
+    // The one-line record of the BASE files: the text between double quotes.
+    bool writeRecord(const QString& logical, const QString& record);
+    static QString quoted(const QString& record) { return QLatin1Char('"') + record + QLatin1Char('"'); }
+
+    // Every failed write or delete is reported here (the App shows it).
+    std::function<void(const QString& message)> onFailure;
+    // Test seam: the next whole-file write stops half way, as on a full disk.
+    void failNextWrite() { failNext_ = true; }
+
+private:
+    bool fail(const QString& what, const QString& logical);
+    bool writeBytes(const QString& logical, const QByteArray& bytes);
+    QString root_;
+    bool failNext_ = false;
+};
+
+}  // namespace core

@@ -1,0 +1,31 @@
+#pragma once
+// The main window's controls. Every layer reaches them (the readers set the
+// lamp captions, the link owns the timers and the link panel); the main-window
+// layer gives the window its start-up and behaviour through App::form1Load.
+#include "ui/controls.h"
+#include "ui/grid.h"
+#include "ui/timer.h"
+#include "ui/window.h"
+
+namespace core {
+
+class App;
+
+class Form1 : public ui::Window {
+public:
+    static constexpr int Number = 1;
+    explicit Form1(App& app);
+    void Form_Load() override;
+    bool QueryUnload() override;
+
+    App& app;
+
+    // Alarm lamps: caution, warning, limit.
+    ui::Label Label6, Label8, Label10;
+    ui::StatusBar StatusBar1;
+    ui::Grid MSFlexGrid1;
+
+    ui::Timer Timer1, Timer2, Timer3, Timer4, Timer5, Timer6, Timer7, Timer8, Timer9;
+};
+
+}  // namespace core

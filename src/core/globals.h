@@ -1,0 +1,15 @@
+#pragma once
+// `g`: every shared global under its own name. Each area keeps its own part.
+#include "core/globals_base.h"
+#include "core/globals_demand.h"
+#include "core/globals_link.h"
+#include "core/globals_menus.h"
+#include "core/globals_names.h"
+#include "core/globals_settings.h"
+#include "core/globals_status.h"
+
+namespace core {
+
+struct Globals : BaseGlobals, LinkGlobals, DemandGlobals, StatusGlobals, NamesGlobals, SettingsGlobals, MenusGlobals {};
+
+}  // namespace core

@@ -1,0 +1,10 @@
+#pragma once
+#include <QString>
+#include <array>
+
+namespace core {
+
+struct MenusGlobals {
+};
+
+}  // namespace core

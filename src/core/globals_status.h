@@ -1,0 +1,10 @@
+#pragma once
+#include <QString>
+#include <array>
+
+namespace core {
+
+struct StatusGlobals {
+};
+
+}  // namespace core

@@ -1,0 +1,60 @@
+#include "core/qt_dialogs.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+
+#include "core/files.h"
+
+namespace core {
+
+Answer QtDialogs::msgBox(const Prompt& p) {
+    QMessageBox box(p.icon == Icon::Warning ? QMessageBox::Warning : QMessageBox::NoIcon, p.title, p.text);
+    QMessageBox::StandardButton first = QMessageBox::Ok, second = QMessageBox::NoButton;
+    if (p.buttons == Buttons::OKCancel) {
+        second = QMessageBox::Cancel;
+    } else if (p.buttons == Buttons::YesNo) {
+        first = QMessageBox::Yes;
+        second = QMessageBox::No;
+    }
+    box.addButton(first);
+    if (second != QMessageBox::NoButton) {
+        box.addButton(second);
+        box.setEscapeButton(second);
+    }
+    box.setDefaultButton(p.defaultSecond && second != QMessageBox::NoButton ? second : first);
+    const int r = box.exec();
+    switch (r) {
+        case QMessageBox::Ok: return Answer::OK;
+        case QMessageBox::Yes: return Answer::Yes;
+        case QMessageBox::No: return Answer::No;
+        default: break;
+    }
+    return p.buttons == Buttons::OK ? Answer::OK : (p.buttons == Buttons::YesNo ? Answer::No : Answer::Cancel);
+}
+
+std::optional<QString> QtDialogs::fileDialog(const FilePrompt& p) {
+    if (!files) return std::nullopt;
+    QString start = p.initialFile.isEmpty() ? p.initialDir : p.initialFile;
+    QString pattern = QStringLiteral("*.TXT *.txt");
+    const int cut = start.lastIndexOf(u'\\');
+    if (start.contains(u'*') && cut > 0) {
+        pattern = start.mid(cut + 1);
+        start = start.left(cut);
+    }
+    const QString dir = files->map(start).value_or(files->root());
+    const QString filter = p.filter + QStringLiteral(" (") + pattern + u')';
+    const QString chosen = p.save ? QFileDialog::getSaveFileName(nullptr, p.title, dir, filter)
+                                  : QFileDialog::getOpenFileName(nullptr, p.title, dir, filter);
+    if (chosen.isEmpty()) return std::nullopt;
+    // Back to the console's own path form.
+    const QString root = files->root();
+    if (!chosen.startsWith(root + u'/')) return std::nullopt;
+    QString rel = chosen.mid(root.size() + 1);
+    rel.replace(u'/', u'\\');
+    return QStringLiteral("C:\\") + rel;
+}
+
+bool QtDialogs::printerSetup() { return true; }
+
+}  // namespace core

@@ -1,0 +1,18 @@
+#pragma once
+#include "core/dialogs.h"
+
+namespace core {
+
+class Files;
+
+// The operator's dialogs.
+class QtDialogs : public Dialogs {
+public:
+    Answer msgBox(const Prompt& p) override;
+    std::optional<QString> fileDialog(const FilePrompt& p) override;
+    bool printerSetup() override;
+    // File dialogs show the mapped folders under the data root.
+    const Files* files = nullptr;
+};
+
+}  // namespace core

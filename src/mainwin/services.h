@@ -1,0 +1,13 @@
+#pragma once
+// What the app wiring uses of the main window layer.
+namespace core {
+class App;
+class Form1;
+}  // namespace core
+
+namespace mainwin {
+// Gives the App the main window's start-up.
+void install(core::App& app);
+// The main window's load event.
+void Form1_Load(core::Form1& f);
+}  // namespace mainwin

@@ -1,0 +1,104 @@
+// Path mapping, Shift_JIS text files and atomic replace.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "core/files.h"
+#include "core/sjis.h"
+
+namespace {
+
+class FilesTest : public ::testing::Test {
+protected:
+    void SetUp() override { files.setRoot(dir.path()); }
+    QByteArray raw(const QString& rel) {
+        QFile f(dir.path() + u'/' + rel);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    QTemporaryDir dir;
+    core::Files files;
+};
+
+TEST_F(FilesTest, ConsolePathsMapUnderTheRootAndNothingLeavesIt) {
+    EXPECT_EQ(files.map(QStringLiteral("C:\\ZRDAT\\BASE\\MOKUPWR.TXT")).value(),
+              dir.path() + QStringLiteral("/ZRDAT/BASE/MOKUPWR.TXT"));
+    EXPECT_EQ(files.map(QStringLiteral("c:\\GRP01\\ZR1\\TEMPCH .TXT")).value(),
+              dir.path() + QStringLiteral("/GRP01/ZR1/TEMPCH .TXT"));
+    for (const char* bad : {"C:\\..\\etc\\passwd", "C:\\ZRDAT\\..\\..\\x", "D:\\ZRDAT\\A.TXT", "/etc/passwd",
+                            "C:\\ZRDAT\\a/../../b", "ZRDAT\\A.TXT", "C:\\ZRDAT\\."})
+        EXPECT_FALSE(files.map(QString::fromLatin1(bad)).has_value()) << bad;
+    EXPECT_FALSE(files.writeLines(QStringLiteral("C:\\..\\escape.txt"), {QStringLiteral("x")}));
+    EXPECT_FALSE(QFile::exists(QFileInfo(dir.path()).path() + QStringLiteral("/escape.txt")));
+}
+
+TEST_F(FilesTest, ShiftJisRoundTripWithCrLf) {
+    const QStringList lines = {QStringLiteral("空調機制御子機\tｶﾞｲﾁｭｳ\t25.5℃"), QStringLiteral("ＯＮ\tＯＦＦ"),
+                               QStringLiteral("")};
+    ASSERT_TRUE(files.makeDir(QStringLiteral("C:\\ZRDAT")));
+    ASSERT_TRUE(files.writeLines(QStringLiteral("C:\\ZRDAT\\N.TXT"), lines));
+    const QByteArray bytes = raw(QStringLiteral("ZRDAT/N.TXT"));
+    // 空 = 0x8BF3, half-width ｶ = 0xB6, ℃ = 0x818E, Ｏ = 0x826E, lines end in CR LF.
+    EXPECT_TRUE(bytes.startsWith(QByteArray("\x8B\xF3", 2)));
+    EXPECT_TRUE(bytes.contains(QByteArray("\t\xB6\xDE", 3)));
+    EXPECT_TRUE(bytes.contains(QByteArray("\x81\x8E\r\n", 4)));
+    EXPECT_TRUE(bytes.contains(QByteArray("\x82\x6E\x82\x6D\t", 5)));
+    EXPECT_TRUE(bytes.endsWith("\r\n\r\n"));
+    EXPECT_EQ(files.readLines(QStringLiteral("C:\\ZRDAT\\N.TXT")).value(), lines);
+    EXPECT_EQ(core::fromSjis(core::toSjis(QStringLiteral("ﾃﾞｰﾀ取得中"))), QStringLiteral("ﾃﾞｰﾀ取得中"));
+}
+
+TEST_F(FilesTest, LinesEndAtCrLfCrOrLfAndAMissingFileIsNothing) {
+    QDir(dir.path()).mkpath(QStringLiteral("ZRDAT"));
+    QFile f(dir.path() + QStringLiteral("/ZRDAT/M.TXT"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("a\r\nb\nc\rd");
+    f.close();
+    EXPECT_EQ(files.readLines(QStringLiteral("C:\\ZRDAT\\M.TXT")).value(),
+              (QStringList{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("d")}));
+    EXPECT_FALSE(files.readLines(QStringLiteral("C:\\ZRDAT\\NONE.TXT")).has_value());
+    EXPECT_EQ(files.firstLine(QStringLiteral("C:\\ZRDAT\\NONE.TXT")), QString());
+}
+
+TEST_F(FilesTest, AppendAndQuotedRecord) {
+    ASSERT_TRUE(files.makeDir(QStringLiteral("C:\\ZRDAT")));
+    ASSERT_TRUE(files.appendLine(QStringLiteral("C:\\ZRDAT\\LOG.TXT"), QStringLiteral("1")));
+    ASSERT_TRUE(files.appendLine(QStringLiteral("C:\\ZRDAT\\LOG.TXT"), QStringLiteral("停電")));
+    EXPECT_EQ(raw(QStringLiteral("ZRDAT/LOG.TXT")), QByteArray("1\r\n\x92\xE2\x93\x64\r\n"));
+    ASSERT_TRUE(files.writeRecord(QStringLiteral("C:\\ZRDAT\\MAX_CH.TXT"), QStringLiteral("1005000800")));
+    EXPECT_EQ(raw(QStringLiteral("ZRDAT/MAX_CH.TXT")), QByteArray("\"1005000800\"\r\n"));
+}
+
+TEST_F(FilesTest, FailedWriteLeavesTheOldFileWholeAndIsReported) {
+    QStringList reported;
+    files.onFailure = [&](const QString& m) { reported << m; };
+    ASSERT_TRUE(files.makeDir(QStringLiteral("C:\\ZRDAT")));
+    ASSERT_TRUE(files.writeLines(QStringLiteral("C:\\ZRDAT\\A.TXT"), {QStringLiteral("old line one"),
+                                                                       QStringLiteral("old line two")}));
+    files.failNextWrite();
+    EXPECT_FALSE(files.writeLines(QStringLiteral("C:\\ZRDAT\\A.TXT"), {QStringLiteral("new")}));
+    EXPECT_EQ(raw(QStringLiteral("ZRDAT/A.TXT")), QByteArray("old line one\r\nold line two\r\n"));
+    ASSERT_EQ(reported.size(), 1);
+    EXPECT_TRUE(reported[0].contains(QStringLiteral("A.TXT")));
+    EXPECT_EQ(QDir(dir.path() + QStringLiteral("/ZRDAT")).entryList(QDir::Files), QStringList{QStringLiteral("A.TXT")});
+}
+
+TEST_F(FilesTest, MakeDirIsOneLevelAndPatternsExistAndDelete) {
+    EXPECT_FALSE(files.makeDir(QStringLiteral("C:\\GRP01\\ZR1")));  // parent missing
+    EXPECT_TRUE(files.makeDir(QStringLiteral("C:\\GRP01")));
+    EXPECT_TRUE(files.makeDir(QStringLiteral("C:\\GRP01\\ZR1")));
+    EXPECT_TRUE(files.isDir(QStringLiteral("C:\\GRP01\\ZR1")));
+    for (const char* n : {"C:\\GRP01\\D01.TXT", "C:\\GRP01\\D02.txt", "C:\\GRP01\\X.DAT"})
+        ASSERT_TRUE(files.writeLines(QString::fromLatin1(n), {QStringLiteral("x")}));
+    EXPECT_TRUE(files.existsPattern(QStringLiteral("C:\\GRP01\\D*.TXT")));
+    EXPECT_FALSE(files.existsPattern(QStringLiteral("C:\\GRP01\\Q*.TXT")));
+    EXPECT_TRUE(files.removePattern(QStringLiteral("C:\\GRP01\\*.TXT")));
+    EXPECT_FALSE(files.exists(QStringLiteral("C:\\GRP01\\D02.txt")));
+    EXPECT_TRUE(files.exists(QStringLiteral("C:\\GRP01\\X.DAT")));
+    EXPECT_TRUE(files.isDir(QStringLiteral("C:\\GRP01\\ZR1")));
+    EXPECT_TRUE(files.copy(QStringLiteral("C:\\GRP01\\X.DAT"), QStringLiteral("C:\\GRP01\\ZR1\\Y.DAT")));
+    EXPECT_EQ(raw(QStringLiteral("GRP01/ZR1/Y.DAT")), QByteArray("x\r\n"));
+}
+
+}  // namespace

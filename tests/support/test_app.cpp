@@ -1,0 +1,55 @@
+#include "test_app.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace testkit {
+
+TestApp::TestApp() {
+    root_ = dir_.path();
+    QDir(root_).mkpath(QStringLiteral("ZRDAT/BASE"));
+    QDir(root_).mkpath(QStringLiteral("ZRDAT/TEMP"));
+    core::AppOptions opt;
+    opt.root = root_;
+    opt.virtualTime = true;
+    opt.scriptedDialogs = true;
+    app_ = std::make_unique<core::App>(opt);
+}
+
+TestApp::~TestApp() { app_.reset(); }
+
+QString TestApp::real(const QString& logical) const { return app_->files.map(logical).value_or(QString()); }
+
+void TestApp::writeRaw(const QString& logical, const QByteArray& bytes) {
+    const QString p = real(logical);
+    QDir().mkpath(QFileInfo(p).path());
+    QFile f(p);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate)) << p.toStdString();
+    f.write(bytes);
+}
+
+QByteArray TestApp::readRaw(const QString& logical) const {
+    QFile f(real(logical));
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    return f.readAll();
+}
+
+void TestApp::putFixture(const QString& fixture, const QString& logical) {
+    QFile f(QStringLiteral(PRADNEX_FIXTURES "/") + fixture);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << fixture.toStdString();
+    writeRaw(logical, f.readAll());
+}
+
+}  // namespace testkit
+
+#include <QPixmap>
+#include <QWidget>
+
+namespace testkit {
+void snap(QWidget* w, const QString& name) {
+    const QByteArray dir = qgetenv("PRADNEX_SHOTS");
+    if (dir.isEmpty() || !w) return;
+    w->grab().save(QString::fromLocal8Bit(dir) + u'/' + name + QStringLiteral(".png"));
+}
+}  // namespace testkit
