@@ -9,6 +9,7 @@
 #include <cstdio>
 
 #include "core/services.h"
+#include "app/wiring.h"
 #include "mainwin/services.h"
 
 namespace app {
@@ -105,7 +106,7 @@ int runConsole(int argc, char** argv) {
     opt.root = cl.root;
     opt.portDevices = cl.portDevices;
     core::App app(opt);
-    mainwin::install(app);
+    wire(app);
     auto& f1 = app.forms.show<core::Form1>();
     if (!made.isEmpty())
         f1.StatusBar1.setPanel(2, QStringLiteral("データフォルダを作成しました: ") + cl.root);

@@ -22,6 +22,8 @@ public:
 
     // Alarm lamps: caution, warning, limit.
     ui::Label Label6, Label8, Label10;
+    // Read-outs of the live display (demand, totals, temperature, power, ...).
+    ui::Label Label2, Label4, Label15, Label17, Label19, Label24, Label26, Label27, Label28, Label35;
     ui::StatusBar StatusBar1;
     ui::Grid MSFlexGrid1;
 

@@ -9,7 +9,6 @@ namespace {
 class StartupTest : public testkit::AppTest {
 protected:
     core::Form1& start() {
-        mainwin::install(app());
         auto& f = app().forms.show<core::Form1>();
         testkit::snap(f.widget(), QStringLiteral("form1"));
         return f;

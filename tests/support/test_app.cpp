@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "app/wiring.h"
+
 namespace testkit {
 
 TestApp::TestApp() {
@@ -15,6 +17,7 @@ TestApp::TestApp() {
     opt.virtualTime = true;
     opt.scriptedDialogs = true;
     app_ = std::make_unique<core::App>(opt);
+    app::wire(*app_);
 }
 
 TestApp::~TestApp() { app_.reset(); }

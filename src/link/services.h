@@ -1,0 +1,3 @@
+#pragma once
+// What the other layers use of the serial link.
+#include "link/frame.h"
