@@ -2,7 +2,7 @@
 
 #include "core/services.h"
 
-namespace link {
+namespace mlink {
 
 QByteArray Master_Frame(const QString& body, bool leadByte) {
     QByteArray f;
@@ -23,4 +23,4 @@ bool Send_Body(core::App& app, const QString& body, bool leadByte) {
     return Output_Frame(app, Master_Frame(body, leadByte));
 }
 
-}  // namespace link
+}  // namespace mlink

@@ -9,7 +9,7 @@ namespace core {
 class App;
 }
 
-namespace link {
+namespace mlink {
 
 constexpr char STX = 0x02;
 constexpr char ETX = 0x03;
@@ -22,4 +22,4 @@ bool Output_Frame(core::App& app, const QByteArray& frame);
 // Builds and writes in one step.
 bool Send_Body(core::App& app, const QString& body, bool leadByte = false);
 
-}  // namespace link
+}  // namespace mlink
