@@ -2,6 +2,9 @@
 // The main window's controls. Every layer reaches them (the readers set the
 // lamp captions, the link owns the timers and the link panel); the main-window
 // layer gives the window its start-up and behaviour through App::form1Load.
+#include <memory>
+#include <vector>
+
 #include "ui/controls.h"
 #include "ui/grid.h"
 #include "ui/timer.h"
@@ -28,6 +31,10 @@ public:
     ui::Grid MSFlexGrid1;
 
     ui::Timer Timer1, Timer2, Timer3, Timer4, Timer5, Timer6, Timer7, Timer8, Timer9;
+
+    // Parts of the window that higher layers build (menus, toolbar, canvas
+    // owners); they live as long as the window.
+    std::vector<std::shared_ptr<void>> parts;
 };
 
 }  // namespace core
