@@ -1,4 +1,5 @@
 #pragma once
+#include <QByteArray>
 #include <QString>
 #include <array>
 
@@ -10,6 +11,16 @@ struct LinkGlobals {
     QString Rcv_Buf;  // body of the frame being received / dispatched
     QString Rcv_Code4, Rcv_Code2, Rcv_Code1;
     QString Rcv_Sub;  // sub-code of a unit reply (body positions 5-6)
+    // Bytes of the frame being received; decoded into Rcv_Buf once, at the ETX.
+    QByteArray Rcv_Bytes;
+
+    // Shared by the live demand display, the period end and the "D" frame's day energy.
+    long Act_Dmnd_Val = 0;  // actual demand of the last "D" frame, 0.1 kW
+    long Day_Energy = 0;    // the day's energy from the last "S" frame, 0.1 kWh
+
+    // Port and speed indexes as Open_Com_Port last read them (the link set-up window shows them).
+    int Com_Port_Index = 0;
+    int Com_Speed_Index = 0;
 };
 
 }  // namespace core
