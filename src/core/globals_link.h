@@ -14,10 +14,6 @@ struct LinkGlobals {
     // Bytes of the frame being received; decoded into Rcv_Buf once, at the ETX.
     QByteArray Rcv_Bytes;
 
-    // Shared by the live demand display, the period end and the "D" frame's day energy.
-    long Act_Dmnd_Val = 0;  // actual demand of the last "D" frame, 0.1 kW
-    long Day_Energy = 0;    // the day's energy from the last "S" frame, 0.1 kWh
-
     // Port and speed indexes as Open_Com_Port last read them (the link set-up window shows them).
     int Com_Port_Index = 0;
     int Com_Speed_Index = 0;
