@@ -1,0 +1,88 @@
+#pragma once
+// The main window's drawing surface. It draws in user coordinates into a
+// backing pixmap, so repaints never lose what was drawn, and keeps a list of
+// every line and text since the last Cls so tests read primitives, not pixels.
+#include <QColor>
+#include <QFont>
+#include <QPixmap>
+#include <QPointF>
+#include <QString>
+#include <functional>
+#include <vector>
+
+class QWidget;
+
+namespace ui {
+
+class Window;
+
+class Canvas {
+public:
+    struct LineItem {
+        QPointF from, to;  // user units, as given
+        QColor color;
+    };
+    struct TextItem {
+        QPointF at;  // user units: the text's top-left corner
+        QString text;
+        QColor color;
+    };
+
+    Canvas(Window& parent, const QString& name);
+    ~Canvas();
+    Canvas(const Canvas&) = delete;
+    Canvas& operator=(const Canvas&) = delete;
+
+    // Twips inside the window; the pixmap follows the new size and the
+    // display list is drawn again into it.
+    void place(int left, int top, int width, int height);
+
+    // User coordinates: (x1, y1) is the top-left corner, (x2, y2) the
+    // bottom-right one; y may grow upwards (y1 > y2).
+    void Scale(double x1, double y1, double x2, double y2);
+    void Line(double x1, double y1, double x2, double y2);
+    void Line(double x1, double y1, double x2, double y2, const QColor& color);
+    // Text with its top-left corner at (CurrentX, CurrentY).
+    void Print(const QString& text);
+    // Erases lines and texts; the background stays.
+    void Cls();
+
+    double CurrentX = 0;
+    double CurrentY = 0;
+    QColor ForeColor() const { return fore_; }
+    void setForeColor(const QColor& c) { fore_ = c; }
+    QColor BackColor() const { return back_; }
+    void setBackColor(const QColor& c);
+    QFont Font() const { return font_; }
+    void setFont(const QFont& f) { font_ = f; }
+
+    const std::vector<LineItem>& lines() const { return lines_; }
+    const std::vector<TextItem>& texts() const { return texts_; }
+    // True when a line with these endpoints (user units, either direction)
+    // and colour has been drawn since the last Cls.
+    bool hasLine(double x1, double y1, double x2, double y2, const QColor& color) const;
+    const TextItem* textAt(double x, double y) const;
+
+    const QPixmap& pixmap() const { return pixmap_; }
+    QWidget* widget() const;
+    std::function<void()> onClick;
+
+private:
+    class Surface;
+    QPointF toPixel(double x, double y) const;
+    void paintLine(const LineItem& l);
+    void paintText(const TextItem& t);
+    void repaintAll();
+
+    Surface* w_;
+    QPixmap pixmap_;
+    double sx1_ = 0, sy1_ = 0, sx2_ = 1, sy2_ = 1;
+    bool scaled_ = false;
+    QColor fore_ = Qt::black;
+    QColor back_ = Qt::white;
+    QFont font_;
+    std::vector<LineItem> lines_;
+    std::vector<TextItem> texts_;
+};
+
+}  // namespace ui
