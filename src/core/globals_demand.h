@@ -14,6 +14,20 @@ struct DemandGlobals {
     QString Alarm_Grp_No, Chui_Exec, Keikai_Exec, Genkai_Exec;
     QString Ctrl_State_Text;
 
+    // Trend graph frame: the divisor of the scale drawn last (full scale kW
+    // / 50; 0 until a frame is drawn), whether a trend runs, and the origin.
+    short Graph_Div = 0;
+    short Graph_Started = 0;
+    short Graph_X0 = 321, Graph_Y0 = 70;
+
+    // Polling cycle of Timer5: phase 0-3 and the block counter of each kind.
+    int Poll_Phase = 0;
+    int Blk_RT = 0, Blk_PS = 0, Blk_LS = 0, Blk_RS = 0;
+
+    // Display choices of the main window (temperature and power read-outs).
+    QString Temp_Disp_CH = QStringLiteral("01"), Temp_Disp_OnOff;
+    QString Pwr_Disp_CH, Pwr_Disp_OnOff;
+
     // Trend on Pict_1: where the next segments start and end, per series.
     short Graph_X = 0, Graph_X_New = 0;
     short Act_Graph_Y = 0, Act_Graph_Y_New = 0;
@@ -38,6 +52,7 @@ struct DemandGlobals {
     QString PT_Ratio, CT_Ratio, Pulse_Const, Pulse_Cycle, Pulse_Max_Grp;
     int Line_Type = 0, Clock_Mode = 0;
     QString Line_Type_Name;
+    QString Clock_Mode_Name;  // caption of Clock_Mode 0-2; other values keep it
 };
 
 }  // namespace core
