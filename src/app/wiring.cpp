@@ -1,12 +1,15 @@
 #include "app/wiring.h"
 
 #include "core/services.h"
+#include "link/services.h"
 #include "mainwin/services.h"
 
 namespace app {
 
 void wire(core::App& app) {
+    mlink::install(app);
     mainwin::install(app);
+    mainwin::installDemand(app);
 }
 
 }  // namespace app

@@ -1,3 +1,8 @@
 #pragma once
 // What the other layers use of the serial link.
+#include "link/comport.h"
 #include "link/frame.h"
+#include "link/lamps.h"
+#include "link/memory_port.h"
+#include "link/receiver.h"
+#include "link/serial_port.h"

@@ -1,0 +1,103 @@
+#include "link/serial_port.h"
+
+#include <QSerialPort>
+#include <QStringList>
+
+namespace mlink {
+
+std::optional<LineSettings> parseSettings(const QString& s) {
+    const QStringList f = s.split(u',');
+    if (f.size() != 4) return std::nullopt;
+    LineSettings ls;
+    bool ok1 = false, ok2 = false;
+    ls.baud = f[0].trimmed().toInt(&ok1);
+    const QString p = f[1].trimmed().toLower();
+    ls.dataBits = f[2].trimmed().toInt(&ok2);
+    const QString stop = f[3].trimmed();
+    if (!ok1 || ls.baud <= 0 || !ok2 || ls.dataBits < 5 || ls.dataBits > 8) return std::nullopt;
+    if (p.size() != 1 || !QStringLiteral("neoms").contains(p)) return std::nullopt;
+    ls.parity = p[0].toLatin1();
+    if (stop == QLatin1String("1"))
+        ls.stopBits = 1;
+    else if (stop == QLatin1String("2"))
+        ls.stopBits = 2;
+    else if (stop == QLatin1String("1.5"))
+        ls.stopBits = 3;
+    else
+        return std::nullopt;
+    return ls;
+}
+
+SerialCommPort::SerialCommPort(std::map<int, QString> devices) : devices_(std::move(devices)) {}
+
+SerialCommPort::~SerialCommPort() = default;
+
+QString SerialCommPort::deviceFor(int number) const {
+    auto it = devices_.find(number);
+    if (it != devices_.end()) return it->second;
+    return QStringLiteral("/dev/ttyS%1").arg(number - 1);
+}
+
+bool SerialCommPort::PortOpen() const { return port_ && port_->isOpen(); }
+
+void SerialCommPort::setPortOpen(bool open) {
+    if (!open) {
+        if (port_) {
+            port_->close();
+            // Deleted later: close may be asked from inside its own read handler.
+            port_.release()->deleteLater();
+        }
+        return;
+    }
+    if (PortOpen() || number_ < 1) return;
+    auto p = std::make_unique<QSerialPort>();
+    p->setPortName(deviceFor(number_));
+    if (!p->open(QIODevice::ReadWrite)) return;  // absent or busy: the port stays closed
+    if (auto ls = parseSettings(settings_)) {
+        p->setBaudRate(ls->baud);
+        p->setDataBits(static_cast<QSerialPort::DataBits>(ls->dataBits));
+        switch (ls->parity) {
+            case 'e':
+                p->setParity(QSerialPort::EvenParity);
+                break;
+            case 'o':
+                p->setParity(QSerialPort::OddParity);
+                break;
+            case 'm':
+                p->setParity(QSerialPort::MarkParity);
+                break;
+            case 's':
+                p->setParity(QSerialPort::SpaceParity);
+                break;
+            default:
+                p->setParity(QSerialPort::NoParity);
+                break;
+        }
+        p->setStopBits(ls->stopBits == 1   ? QSerialPort::OneStop
+                       : ls->stopBits == 3 ? QSerialPort::OneAndHalfStop
+                                           : QSerialPort::TwoStop);
+    }
+    p->setFlowControl(QSerialPort::NoFlowControl);
+    // A pseudo-terminal has no modem lines; the refusal is harmless there.
+    p->setRequestToSend(false);
+    p->clearError();
+    QObject::connect(p.get(), &QSerialPort::readyRead, p.get(), [this] { readAvailable(); });
+    port_ = std::move(p);
+}
+
+void SerialCommPort::Output(const QByteArray& bytes) {
+    if (!PortOpen()) return;
+    port_->write(bytes);
+}
+
+void SerialCommPort::readAvailable() {
+    while (port_ && port_->isOpen() && port_->bytesAvailable() > 0) {
+        const QByteArray chunk = port_->readAll();
+        for (char c : chunk) {
+            if (!PortOpen()) return;
+            if (onReceive) onReceive(static_cast<unsigned char>(c));
+        }
+    }
+}
+
+}  // namespace mlink
