@@ -9,7 +9,6 @@ namespace app {
 void wire(core::App& app) {
     mlink::install(app);
     mainwin::install(app);
-    mainwin::installDemand(app);
 }
 
 }  // namespace app
