@@ -27,7 +27,6 @@ struct StatusGlobals {
     std::array<QString, 10> Pwr_WP_Part{};
     QString Pwr_Total_kW;
     QString Pwr_Disp_Value;  // what the read-out last showed for a meter or the total
-    int TR_Page = 1;         // page of 20 meters last chosen for the power window
     QString Pwr_Chart_Data;
 };
 
