@@ -1,0 +1,240 @@
+#include "sim/master_sim.h"
+
+#include <QElapsedTimer>
+#include <QTimer>
+#include <algorithm>
+
+namespace sim {
+
+namespace {
+// Longer than any request the console sends (201 characters).
+constexpr int kMaxBody = 1024;
+}  // namespace
+
+QByteArray frame(const QByteArray& body) {
+    QByteArray f;
+    f.reserve(body.size() + 2);
+    f += STX;
+    f += body;
+    f += ETX;
+    return f;
+}
+
+MasterSim::MasterSim() : clockBase_(QDateTime::currentDateTime()) {
+    onCommand(QStringLiteral("send"), [](MasterSim& s, const QStringList& a) {
+        if (a.isEmpty()) return QStringLiteral("send needs a body");
+        s.send(a.join(u' ').toLatin1());
+        return QString();
+    });
+    onCommand(QStringLiteral("silence"), [](MasterSim& s, const QStringList& a) {
+        s.faults.silent = a.value(0) != QLatin1String("off");
+        return QString();
+    });
+    onCommand(QStringLiteral("garbage"), [](MasterSim& s, const QStringList& a) {
+        s.faults.garbageBytes = std::max(1, a.value(0, QStringLiteral("8")).toInt());
+        return QString();
+    });
+    onCommand(QStringLiteral("lost-etx"), [](MasterSim& s, const QStringList&) {
+        s.faults.loseEtx = true;
+        return QString();
+    });
+    onCommand(QStringLiteral("cut"), [](MasterSim& s, const QStringList& a) {
+        s.faults.cutAfter = std::max(0, a.value(0, QStringLiteral("1")).toInt());
+        return QString();
+    });
+    onCommand(QStringLiteral("split"), [](MasterSim& s, const QStringList& a) {
+        s.faults.splitChunk = std::max(0, a.value(0, QStringLiteral("1")).toInt());
+        s.faults.splitGapMs = std::max(0, a.value(1, QStringLiteral("0")).toInt());
+        return QString();
+    });
+    onCommand(QStringLiteral("delay"), [](MasterSim& s, const QStringList& a) {
+        s.faults.delayMs = std::max(0, a.value(0, QStringLiteral("0")).toInt());
+        return QString();
+    });
+    onCommand(QStringLiteral("normal"), [](MasterSim& s, const QStringList&) {
+        s.faults = Faults{};
+        return QString();
+    });
+}
+
+MasterSim::~MasterSim() = default;
+
+void MasterSim::feed(const QByteArray& bytes) {
+    for (char c : bytes) {
+        if (!inFrame_) {
+            if (c == STX) {
+                inFrame_ = true;
+                frameLead_ = leadSeen_;
+                buf_.clear();
+            }
+            leadSeen_ = (c == LEAD);
+            continue;
+        }
+        if (c == ETX) {
+            inFrame_ = false;
+            leadSeen_ = false;
+            dispatch(Request{buf_, frameLead_});
+            buf_.clear();
+        } else if (c == STX) {
+            buf_.clear();
+            frameLead_ = false;
+        } else if (buf_.size() >= kMaxBody) {
+            inFrame_ = false;
+            buf_.clear();
+        } else {
+            buf_ += c;
+        }
+    }
+}
+
+void MasterSim::onRequest(const QByteArray& prefix, Handler h) {
+    for (auto& [p, handler] : handlers_) {
+        if (p == prefix) {
+            handler = std::move(h);
+            return;
+        }
+    }
+    handlers_.emplace_back(prefix, std::move(h));
+}
+
+bool MasterSim::handles(const QByteArray& body) const {
+    return std::any_of(handlers_.begin(), handlers_.end(), [&](const auto& e) { return body.startsWith(e.first); });
+}
+
+void MasterSim::dispatch(const Request& r) {
+    requests_.push_back(r);
+    const Handler* best = nullptr;
+    qsizetype bestLen = -1;
+    for (const auto& [p, h] : handlers_) {
+        if (r.body.startsWith(p) && p.size() > bestLen) {
+            best = &h;
+            bestLen = p.size();
+        }
+    }
+    if (best && *best) {
+        Handler h = *best;  // a handler may replace handlers
+        h(*this, r);
+    }
+}
+
+void MasterSim::send(const QByteArray& body, int afterMs) {
+    const QByteArray f = frame(body);
+    after(afterMs + faults.delayMs, [f](MasterSim& s) { s.transmit(f); });
+}
+
+void MasterSim::sendRaw(const QByteArray& bytes, int afterMs) {
+    after(afterMs + faults.delayMs, [bytes](MasterSim& s) { s.write(bytes); });
+}
+
+void MasterSim::transmit(const QByteArray& whole) {
+    if (faults.silent) return;
+    QByteArray f = whole;
+    if (faults.cutAfter >= 0) {
+        f = f.left(1 + faults.cutAfter);
+        faults.cutAfter = -1;
+    } else if (faults.loseEtx) {
+        f.chop(1);
+        faults.loseEtx = false;
+    }
+    if (faults.garbageBytes > 0) {
+        QByteArray noise;
+        // Noise that never looks like framing.
+        for (int i = 0; i < faults.garbageBytes; ++i) noise += static_cast<char>(0x80 + (i * 37) % 0x7F);
+        f.prepend(noise);
+        faults.garbageBytes = 0;
+    }
+    if (faults.splitChunk <= 0) {
+        write(f);
+        return;
+    }
+    const int chunk = faults.splitChunk;
+    const int gap = faults.splitGapMs;
+    for (qsizetype i = 0, n = 0; i < f.size(); i += chunk, ++n) {
+        const QByteArray piece = f.mid(i, chunk);
+        if (n == 0 || gap == 0)
+            write(piece);
+        else
+            after(static_cast<int>(n * gap), [piece](MasterSim& s) { s.write(piece); });
+    }
+}
+
+void MasterSim::write(const QByteArray& bytes) {
+    if (out && !bytes.isEmpty()) out(bytes);
+}
+
+int MasterSim::schedule(std::int64_t due, int period, std::function<void(MasterSim&)> fn) {
+    const int id = nextId_++;
+    events_.push_back(Event{due, seq_++, id, period, std::move(fn)});
+    return id;
+}
+
+int MasterSim::every(int periodMs, std::function<void(MasterSim&)> fn) {
+    periodMs = std::max(1, periodMs);
+    return schedule(now_ + periodMs, periodMs, std::move(fn));
+}
+
+int MasterSim::after(int afterMs, std::function<void(MasterSim&)> fn) {
+    return schedule(now_ + std::max(0, afterMs), 0, std::move(fn));
+}
+
+void MasterSim::cancel(int id) {
+    events_.erase(std::remove_if(events_.begin(), events_.end(), [id](const Event& e) { return e.id == id; }),
+                  events_.end());
+}
+
+void MasterSim::advance(std::int64_t ms) {
+    const std::int64_t target = now_ + std::max<std::int64_t>(0, ms);
+    for (;;) {
+        auto it = std::min_element(events_.begin(), events_.end(), [](const Event& a, const Event& b) {
+            return a.due != b.due ? a.due < b.due : a.seq < b.seq;
+        });
+        if (it == events_.end() || it->due > target) break;
+        now_ = std::max(now_, it->due);
+        std::function<void(MasterSim&)> fn = it->fn;
+        if (it->period > 0) {
+            it->due += it->period;
+            it->seq = seq_++;
+        } else {
+            events_.erase(it);
+        }
+        fn(*this);
+    }
+    now_ = target;
+}
+
+void MasterSim::setClock(const QDateTime& t) {
+    clockBase_ = t;
+    clockSetAt_ = now_;
+}
+
+void MasterSim::runRealTime() {
+    if (realTimer_) return;
+    wall_ = std::make_unique<QElapsedTimer>();
+    wall_->start();
+    wallBase_ = now_;
+    realTimer_ = std::make_unique<QTimer>();
+    realTimer_->setInterval(5);
+    QObject::connect(realTimer_.get(), &QTimer::timeout, [this] { advance(wallBase_ + wall_->elapsed() - now_); });
+    realTimer_->start();
+}
+
+void MasterSim::onCommand(const QString& name, Command c) { commands_[name] = std::move(c); }
+
+QStringList MasterSim::commandNames() const {
+    QStringList names;
+    for (const auto& [n, c] : commands_) names << n;
+    return names;
+}
+
+QString MasterSim::command(const QString& line) {
+    QStringList words = line.split(u' ', Qt::SkipEmptyParts);
+    if (words.isEmpty()) return {};
+    const QString name = words.takeFirst();
+    auto it = commands_.find(name);
+    if (it == commands_.end())
+        return QStringLiteral("unknown command: ") + name + QStringLiteral(" (commands: ") + commandNames().join(u' ') +
+               u')';
+    return it->second(*this, words);
+}
+
+}  // namespace sim

@@ -1,0 +1,7 @@
+#pragma once
+// What tests and the console's demo use of the simulated master unit.
+#include "sim/master_commands.h"
+#include "sim/master_sim.h"
+#include "sim/memory_attach.h"
+#include "sim/pty_endpoint.h"
+#include "sim/wiring.h"
