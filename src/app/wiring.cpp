@@ -9,6 +9,7 @@ namespace app {
 void wire(core::App& app) {
     mlink::install(app);
     mainwin::install(app);
+    mainwin::installMenus(app);
 }
 
 }  // namespace app

@@ -8,6 +8,8 @@ class Form1;
 namespace mainwin {
 // Gives the App the main window's start-up.
 void install(core::App& app);
+// Menus and toolbar of the main window, and the link set-up windows.
+void installMenus(core::App& app);
 // The main window's load event.
 void Form1_Load(core::Form1& f);
 }  // namespace mainwin
