@@ -8,6 +8,11 @@ class Form1;
 namespace mainwin {
 // Gives the App the main window's start-up.
 void install(core::App& app);
+// The unit replies E101/E201/E401, registered under their names.
+void installUnitReplies(core::App& app);
+void Rcv_E101_Data(core::App& app);
+void Rcv_E201_Data(core::App& app);
+void Rcv_E401_Data(core::App& app);
 // Menus and toolbar of the main window, and the link set-up windows.
 void installMenus(core::App& app);
 // The main window's load event.
