@@ -10,6 +10,7 @@ void wire(core::App& app) {
     mlink::install(app);
     mainwin::install(app);
     mainwin::installMenus(app);
+    mainwin::installDemand(app);
     mainwin::installUnitReplies(app);
 }
 

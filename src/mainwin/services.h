@@ -8,6 +8,8 @@ class Form1;
 namespace mainwin {
 // Gives the App the main window's start-up.
 void install(core::App& app);
+// Live demand, alarm lamps, period end and the master's parameter replies.
+void installDemand(core::App& app);
 // The unit replies E101/E201/E401, registered under their names.
 void installUnitReplies(core::App& app);
 void Rcv_E101_Data(core::App& app);
