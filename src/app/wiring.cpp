@@ -8,6 +8,7 @@ namespace app {
 
 void wire(core::App& app) {
     mlink::install(app);
+    core::installNames(app);
     mainwin::install(app);
     mainwin::installMenus(app);
     mainwin::installDemand(app);

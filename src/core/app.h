@@ -67,8 +67,6 @@ public:
     // Ends the process at once (tests record the request instead).
     std::function<void(int)> quit;
     int quitRequests = 0;
-    // Empties the temperature store (it is unloaded with the secondary windows).
-    std::function<void()> onTempStoreUnload;
 
     FormRegistry forms;
 

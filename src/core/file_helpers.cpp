@@ -21,7 +21,7 @@ void Close_Sub_Forms(App& app) {
         if (n == 36) {
             // The temperature store goes with the secondary windows: its
             // records come back with the next temperature reply.
-            if (app.onTempStoreUnload) app.onTempStoreUnload();
+            app.g.Form36.fill(QString());
             continue;
         }
         app.forms.unload(n);

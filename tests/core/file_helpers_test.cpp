@@ -63,14 +63,15 @@ TEST_F(FileHelpersTest, CloseSubFormsUnloadsListedWindowsOnly) {
     app().forms.show<Kept>();
     app().forms.show<core::Form1>();
     g().Form_No = 16;
-    int tempStoreCleared = 0;
-    app().onTempStoreUnload = [&] { ++tempStoreCleared; };
+    g().Form36[0] = QStringLiteral("0123");
+    g().Form36[79] = QStringLiteral("0456");
     core::Close_Sub_Forms(app());
     EXPECT_FALSE(app().forms.loaded<Listed>());
     EXPECT_TRUE(app().forms.loaded<Kept>());
     EXPECT_TRUE(app().forms.loaded<core::Form1>());
     EXPECT_EQ(g().Form_No, 1);  // the window's own unload ran
-    EXPECT_EQ(tempStoreCleared, 1);
+    EXPECT_EQ(g().Form36[0], QString());  // the temperature store went with them
+    EXPECT_EQ(g().Form36[79], QString());
 }
 
 TEST_F(FileHelpersTest, FailedWriteShowsOnTheMainStatusBar) {
