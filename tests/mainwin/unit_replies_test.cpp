@@ -1,0 +1,345 @@
+// Replies of the slave units as the master unit sends them: settings files
+// written byte for byte under the read that asked, live values routed on.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+
+#include "core/services.h"
+#include "core/settings_file_layouts.h"
+#include "core/settings_file_reads.h"
+#include "link/services.h"
+#include "support/test_app.h"
+#include "ui/controls.h"
+#include "ui/grid.h"
+#include "ui/window.h"
+
+namespace {
+
+using core::SettingsKind;
+using core::SettingsSelection;
+
+const QString kReadDone = QStringLiteral("  読み取り完了");
+const QString kBadReply = QStringLiteral("  受信データ異常のため破棄しました");
+const QString kUnasked = QStringLiteral("  要求していない読み取りデータを破棄しました");
+
+QByteArray fixture(const QString& name) {
+    QFile f(QStringLiteral(PRADNEX_FIXTURES "/settings/replies/") + name);
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << name.toStdString();
+    return f.readAll();
+}
+
+// A settings or register window as the replies see it.
+template <int N>
+class StandIn : public ui::Window, public core::SettingsView {
+public:
+    static constexpr int Number = N;
+    StandIn(int rows, int cols)
+        : ui::Window(N, "stand-in"), MSFlexGrid1(*this, "MSFlexGrid1", rows, cols), Label1(*this, "Label1") {}
+    ui::Grid& settingsGrid() override { return MSFlexGrid1; }
+    SettingsSelection shownSelection() const override { return shown; }
+    ui::Label* readLabel() override { return &Label1; }
+    void refresh(std::string_view what) override { refreshed.emplace_back(what); }
+    ui::Grid MSFlexGrid1;
+    ui::Label Label1;
+    SettingsSelection shown;
+    std::vector<std::string> refreshed;
+};
+struct Form16 : StandIn<16> {
+    explicit Form16(core::App&) : StandIn(9, 8) {}
+};
+struct Form9 : StandIn<9> {
+    explicit Form9(core::App&) : StandIn(11, 11) {}
+};
+struct Form39 : StandIn<39> {
+    explicit Form39(core::App&) : StandIn(11, 9) {}
+};
+struct Form47 : StandIn<47> {
+    explicit Form47(core::App&) : StandIn(9, 8) {}
+};
+struct Form28 : StandIn<28> {
+    explicit Form28(core::App&) : StandIn(2, 2) {}
+};
+
+class UnitReplies : public testkit::AppTest {
+protected:
+    void SetUp() override {
+        port = &mlink::Use_Memory_Port(app());
+        for (const char* dir : {"ZRDAT/ZR1/GRP01", "ZRDAT/ZR1/GRP02", "ZRDAT/ZR4/GRP01"})
+            QDir(t.root()).mkpath(QString::fromLatin1(dir));
+    }
+    void receive(const QByteArray& body) { port->inject(mlink::Master_Frame(QString::fromLatin1(body))); }
+    void spy(const char* name) {
+        app().entries.set(name, [this, name] { calls.push_back(std::string(name) + ":" + g().Rcv_Buf.toStdString()); });
+    }
+    mlink::MemoryCommPort* port = nullptr;
+    std::vector<std::string> calls;
+};
+
+struct FileCase {
+    const char* name;  // fixture pair <name>.body / <name>.expected
+    QString reply;
+    SettingsKind kind;
+    SettingsSelection at;
+    QString status;
+};
+
+TEST_F(UnitReplies, SettingsRepliesRewriteTheirFileByteForByte) {
+    const auto s = [](const char* grp, const char* sel, const char* half = "") {
+        return SettingsSelection{grp, sel, half};
+    };
+    const QString weekdayDone = QStringLiteral("  曜日別制御読み取り完了");
+    const FileCase cases[] = {
+        {"AG", core::reply::AlarmOrder, SettingsKind::ALRM_GRP, s("02", "1"), kReadDone},
+        {"ON", core::reply::ControlOnOff, SettingsKind::CONTOFF, s("01", "1"), kReadDone},
+        {"AF", core::reply::AlarmOnOff, SettingsKind::ALRMOFF, s("01", "4"), kReadDone},
+        {"AC", core::reply::AlarmRates, SettingsKind::ALRM_CONT, s("01", "2"), kReadDone},
+        {"CN", core::reply::ControlRates, SettingsKind::CONTROL, s("02", "5"), kReadDone},
+        {"SN", core::reply::SeasonBands, SettingsKind::SEASN, s("01", "5"), kReadDone},
+        {"ZN", core::reply::TimeBands, SettingsKind::TIME, s("01", "5"), kReadDone},
+        {"HS", core::reply::WeekdayOnOff, SettingsKind::WEEK_ONOF, s("01", "1"), weekdayDone},
+        {"HC", core::reply::WeekdayRates, SettingsKind::WEEK_CONT, s("01", "3"), kReadDone},
+        {"LD", core::reply::LoadSchedule, SettingsKind::LOADTM, s("01", "2", "PM"), kReadDone},
+        {"LG", core::reply::LoadAlarmOrder, SettingsKind::LDAL_GRP, s("01", "3"), kReadDone},
+        {"LC", core::reply::LoadRates, SettingsKind::LOAD_CONT, s("01", "1"), kReadDone},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString name = QString::fromLatin1(c.name);
+        core::Record_Settings_Read(app(), c.reply, c.at);
+        g().Status_Msg.clear();
+        receive(fixture(name + ".body"));
+        const QString path = *core::settingsPath(c.kind, c.at);
+        EXPECT_EQ(t.readRaw(path), fixture(name + ".expected")) << path.toStdString();
+        EXPECT_EQ(g().Status_Msg, c.status);
+        EXPECT_TRUE(g().Rcv_Buf.isEmpty());
+        EXPECT_TRUE(g().Rcv_Sub.isEmpty());
+    }
+    EXPECT_TRUE(g().Settings_Reads.empty());
+    // The alarm-rate reply leaves the percent flag set; the weekday reply decoded with its own.
+    EXPECT_EQ(g().Cont_Rate_Pct, QStringLiteral("0"));
+}
+
+TEST_F(UnitReplies, ReplyIsFiledUnderTheReadThatAskedNotUnderTheBlockShownNow) {
+    const QString block3 = QStringLiteral("C:\\ZRDAT\\ZR1\\GRP02\\ALRM_GRP3.TXT");
+    const QString block5 = QStringLiteral("C:\\ZRDAT\\ZR1\\GRP02\\ALRM_GRP5.TXT");
+    const QByteArray block5Before = "11111111\r\n";
+    t.writeRaw(block5, block5Before);
+    auto& w = app().forms.show<Form16>();
+
+    // The window reads block 3 of group 02, then the operator moves on to block 5.
+    w.shown = {"02", "3", ""};
+    core::Record_Settings_Read(app(), core::reply::AlarmOrder, w.shown);
+    w.shown = {"02", "5", ""};
+    g().Grp_No = "02";
+    g().Alrm_Grp_Block = "5";
+    core::Load_ALRM_GRP(app());
+    ASSERT_EQ(w.MSFlexGrid1.TextMatrix(8, 2), QStringLiteral("ＯＮ"));
+
+    receive("E101AG03" + QByteArray("10000000").repeated(6));
+    EXPECT_EQ(t.readRaw(block3), QByteArray("10000000\r\n").repeated(6));
+    EXPECT_EQ(t.readRaw(block5), block5Before);
+    // The window shows block 5 still, untouched by block 3's answer.
+    EXPECT_EQ(w.MSFlexGrid1.TextMatrix(8, 2), QStringLiteral("ＯＮ"));
+
+    // Back on block 3, a new read's answer refills the grid.
+    w.shown = {"02", "3", ""};
+    core::Record_Settings_Read(app(), core::reply::AlarmOrder, w.shown);
+    receive("E101AG03" + QByteArray("01000000").repeated(6));
+    EXPECT_EQ(w.MSFlexGrid1.TextMatrix(1, 2), QStringLiteral("ＯＦＦ"));
+    EXPECT_EQ(w.MSFlexGrid1.TextMatrix(2, 7), QStringLiteral("ＯＮ"));
+    testkit::snap(w.widget(), "unit_reply_alarm_order");
+}
+
+TEST_F(UnitReplies, RepliesNoReadAskedForTouchNoFile) {
+    const QString block3 = QStringLiteral("C:\\ZRDAT\\ZR1\\GRP01\\CONTOFF3.TXT");
+    const QString block7 = QStringLiteral("C:\\ZRDAT\\ZR1\\GRP01\\CONTOFF7.TXT");
+    receive("E101ON0311111111");
+    EXPECT_FALSE(QFile::exists(t.real(block3)));
+    EXPECT_EQ(g().Status_Msg, kUnasked);
+
+    // A read of block 3 is not answered by a reply for block 7; it still waits for its own.
+    core::Record_Settings_Read(app(), core::reply::ControlOnOff, {"01", "3", ""});
+    receive("E101ON0711111111");
+    EXPECT_FALSE(QFile::exists(t.real(block7)));
+    EXPECT_FALSE(QFile::exists(t.real(block3)));
+    receive("E101ON0310000001");
+    EXPECT_EQ(t.readRaw(block3), QByteArray("10000001\r\n"));
+}
+
+TEST_F(UnitReplies, TwoReadsInFlightEachGetTheirOwnAnswer) {
+    core::Record_Settings_Read(app(), core::reply::LoadAlarmOrder, {"01", "3", ""});
+    core::Record_Settings_Read(app(), core::reply::LoadAlarmOrder, {"01", "5", ""});
+    receive("E401LG03" + QByteArray("10000000").repeated(6));
+    receive("E401LG05" + QByteArray("00000001").repeated(6));
+    EXPECT_EQ(t.readRaw("C:\\ZRDAT\\ZR4\\GRP01\\LDAL_GRP3.TXT"), QByteArray("10000000\r\n").repeated(6));
+    EXPECT_EQ(t.readRaw("C:\\ZRDAT\\ZR4\\GRP01\\LDAL_GRP5.TXT"), QByteArray("00000001\r\n").repeated(6));
+}
+
+TEST_F(UnitReplies, MalformedRepliesLeaveTheGoodFileAsItWas) {
+    const QString path = QStringLiteral("C:\\ZRDAT\\ZR1\\GRP01\\CONTROL5.TXT");
+    const QByteArray good = fixture("CN.expected");
+    const QByteArray cn = fixture("CN.body");
+    struct Case {
+        const char* name;
+        QByteArray body;
+    };
+    const Case cases[] = {
+        {"one character short", cn.left(71)},
+        {"letter in a rate code", cn.left(20) + "x" + cn.mid(21)},
+        {"quote in the body", cn.left(30) + "\"" + cn.mid(31)},
+        {"CR in the body", cn.left(40) + "\r" + cn.mid(41)},
+        {"LF in the body", cn.left(40) + "\n" + cn.mid(41)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        t.writeRaw(path, good);
+        core::Record_Settings_Read(app(), core::reply::ControlRates, {"01", "5", ""});
+        receive(c.body);
+        EXPECT_EQ(t.readRaw(path), good);
+        EXPECT_EQ(g().Status_Msg, kBadReply);
+        EXPECT_TRUE(g().Rcv_Buf.isEmpty());
+    }
+}
+
+TEST_F(UnitReplies, AFailedWriteIsNotReportedAsARead) {
+    // Group 09's folder does not exist.
+    core::Record_Settings_Read(app(), core::reply::ControlOnOff, {"09", "1", ""});
+    receive("E101ON0111111111");
+    EXPECT_FALSE(g().Status_Msg.isEmpty());
+    EXPECT_NE(g().Status_Msg, kReadDone);
+}
+
+TEST_F(UnitReplies, ChannelCountsReplaceMaxChOnlyWhenAllDigits) {
+    auto& w = app().forms.show<Form28>();
+    receive("E101CH0102030405");
+    EXPECT_EQ(t.readRaw(core::kMaxChFile), QByteArray("\"0102030405\"\r\n"));
+    EXPECT_EQ(g().Status_Msg, kReadDone);
+    EXPECT_EQ(g().Max_Ch_Aircon, QStringLiteral("01"));
+    EXPECT_EQ(g().Max_Ch_No5, QStringLiteral("05"));
+    EXPECT_EQ(w.refreshed, std::vector<std::string>{"MAX_CH"});
+
+    for (const QByteArray& body : {QByteArray("E101CH01020304"), QByteArray("E101CH01O2030405"),
+                                  QByteArray("E101CH 102030405"), QByteArray("E101CH01020304\"5")}) {
+        SCOPED_TRACE(body.toStdString());
+        receive(body);
+        EXPECT_EQ(t.readRaw(core::kMaxChFile), QByteArray("\"0102030405\"\r\n"));
+        EXPECT_EQ(g().Status_Msg, kBadReply);
+    }
+}
+
+TEST_F(UnitReplies, MeterRecordsAppendOnlyUnderATwoDigitNumber) {
+    receive("E401WM07ABCDEFGH12345678");
+    receive("E401WM07abcdefgh87654321");
+    EXPECT_EQ(t.readRaw("C:\\ZRDAT\\TEMP\\ZR1_07.TXT"), QByteArray("ABCDEFGH12345678\r\nabcdefgh87654321\r\n"));
+
+    const QStringList before = QDir(t.real("C:\\ZRDAT\\TEMP")).entryList(QDir::Files);
+    for (const QByteArray& body : {QByteArray("E401WM..ABCDEFGH12345678"), QByteArray("E401WM7ABCDEFGH12345678"),
+                                  QByteArray("E401WM/7ABCDEFGH12345678"), QByteArray("E401WM08ABCDEFGH")}) {
+        SCOPED_TRACE(body.toStdString());
+        receive(body);
+        EXPECT_EQ(QDir(t.real("C:\\ZRDAT\\TEMP")).entryList(QDir::Files), before);
+        EXPECT_EQ(g().Status_Msg, kBadReply);
+    }
+}
+
+TEST_F(UnitReplies, HalfHourAndTemperatureReadOut) {
+    auto& f = app().forms.show<core::Form1>();
+    f.Timer7.restart(3000);
+    receive("E101EM47");
+    EXPECT_EQ(g().EM_Value, 47);
+    EXPECT_FALSE(f.Timer7.Enabled());
+
+    receive("E101HM0253xxxx45");
+    EXPECT_EQ(f.Label27.Caption(), QStringLiteral("025.3_℃   45_%"));
+    receive("E101HM0261xxxx**");
+    EXPECT_EQ(f.Label27.Caption(), QStringLiteral("025.3_℃   45_%"));
+}
+
+TEST_F(UnitReplies, StatusRepliesGoToTheirDecodersOutsideTransportMode) {
+    auto& f = app().forms.show<core::Form1>();
+    for (const char* n : {"Rcv_E101_WT", "Rcv_E201_WP", "Rcv_E401_WS"}) spy(n);
+    app().entries.set("Rcv_E101_WS", [this] {
+        calls.push_back("Rcv_E101_WS:" + g().Rcv_Buf.toStdString());
+        g().Koki_Total_W = 800;
+    });
+    g().Graph_Div = 2;
+
+    receive("E101WS0110");
+    EXPECT_EQ(f.Label26.Caption(), QStringLiteral("0.8_kw "));
+    // 800 W: 8 in 0.1 kW, 8 x 0.85 / 2 + 70 = 73.4
+    EXPECT_EQ(g().Aircon_Graph_Y, 73);
+    receive("E101WT01+2501");
+    receive("E201WP01000100020003");
+    receive("E401WS0110");
+    EXPECT_EQ(g().WS_Mode, QStringLiteral("10"));
+    EXPECT_EQ(calls, (std::vector<std::string>{"Rcv_E101_WS:E101WS0110", "Rcv_E101_WT:E101WT01+2501",
+                                               "Rcv_E201_WP:E201WP01000100020003", "Rcv_E401_WS:E401WS0110"}));
+
+    calls.clear();
+    receive("E101WS01ZZ");
+    EXPECT_EQ(g().WS_Mode, QStringLiteral("ZZ"));
+    EXPECT_EQ(f.Label26.Caption(), QStringLiteral("搬送ﾓｰﾄﾞ"));
+    EXPECT_EQ(f.Caption(), QStringLiteral("Zorv_Pradnex_搬送ﾓｰﾄﾞ"));
+    receive("E401WS01ZZ");
+    EXPECT_TRUE(calls.empty());
+    EXPECT_EQ(g().Koki_Total_W, 800);
+
+    receive("E101XX0000");
+    EXPECT_TRUE(calls.empty());
+    EXPECT_TRUE(g().Rcv_Buf.isEmpty());
+    EXPECT_TRUE(g().Rcv_Code4.isEmpty());
+}
+
+TEST_F(UnitReplies, RegisterRepliesFillTheWindowThatAskedAndWriteNoFile) {
+    auto& f9 = app().forms.show<Form9>();
+    auto& f39 = app().forms.show<Form39>();
+    auto& f47 = app().forms.show<Form47>();
+    f9.shown = {"01", "2", ""};
+    f39.shown = {"01", "3", ""};
+    f47.shown = {"01", "4", ""};
+    for (auto [reply, at] : {std::pair{core::reply::ChannelRegister, f9.shown},
+                             {core::reply::PowerSkip, f39.shown},
+                             {core::reply::LoadSkip, f47.shown}})
+        core::Record_Settings_Read(app(), reply, at);
+    g().Status_Msg = "before";
+
+    receive(
+        "E101TC02"
+        "00010203040506070809"
+        "1000000001");
+    EXPECT_EQ(f9.Label1.Caption(), QStringLiteral("読み込み完了　"));
+    EXPECT_EQ(f9.MSFlexGrid1.TextMatrix(1, 7), QStringLiteral("0"));
+    EXPECT_EQ(f9.MSFlexGrid1.TextMatrix(2, 7), QStringLiteral("01"));
+    EXPECT_EQ(f9.MSFlexGrid1.TextMatrix(10, 7), QStringLiteral("09"));
+    EXPECT_EQ(f9.MSFlexGrid1.TextMatrix(1, 8), QStringLiteral("1"));
+    EXPECT_EQ(f9.MSFlexGrid1.TextMatrix(2, 8), QStringLiteral("0"));
+    EXPECT_EQ(f9.MSFlexGrid1.TextMatrix(10, 8), QStringLiteral("1"));
+
+    receive(
+        "E201SK03"
+        "1000000001");
+    EXPECT_EQ(f39.Label1.Caption(), QStringLiteral("読み込み完了　"));
+    EXPECT_EQ(f39.MSFlexGrid1.TextMatrix(1, 8), QStringLiteral("1"));
+    EXPECT_EQ(f39.MSFlexGrid1.TextMatrix(5, 8), QStringLiteral("0"));
+    EXPECT_EQ(f39.MSFlexGrid1.TextMatrix(10, 8), QStringLiteral("1"));
+
+    receive(
+        "E401SK04"
+        "01000010");
+    EXPECT_EQ(f47.Label1.Caption(), QStringLiteral("読み込み完了"));
+    EXPECT_EQ(f47.MSFlexGrid1.TextMatrix(2, 6), QStringLiteral("1"));
+    EXPECT_EQ(f47.MSFlexGrid1.TextMatrix(8, 6), QStringLiteral("0"));
+    EXPECT_EQ(g().Status_Msg, QStringLiteral("before"));
+
+    // The operator turned the page before the answer came: the new page keeps its cells.
+    core::Record_Settings_Read(app(), core::reply::LoadSkip, f47.shown);
+    f47.shown = {"01", "5", ""};
+    receive(
+        "E401SK04"
+        "11111111");
+    EXPECT_EQ(f47.MSFlexGrid1.TextMatrix(1, 6), QStringLiteral("0"));
+    EXPECT_TRUE(QDir(t.real("C:\\ZRDAT\\ZR4\\GRP01")).entryList(QDir::Files).isEmpty());
+}
+
+}  // namespace
