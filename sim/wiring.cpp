@@ -2,9 +2,13 @@
 
 #include "sim/master_commands.h"
 #include "sim/master_sim.h"
+#include "sim/unit_settings.h"
 
 namespace sim {
 
-void installAll(MasterSim& sim) { installMasterCommands(sim); }
+void installAll(MasterSim& sim) {
+    installMasterCommands(sim);
+    installUnitSettings(sim);
+}
 
 }  // namespace sim
