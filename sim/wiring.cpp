@@ -1,5 +1,6 @@
 #include "sim/wiring.h"
 
+#include "sim/demand.h"
 #include "sim/master_commands.h"
 #include "sim/master_sim.h"
 #include "sim/unit_settings.h"
@@ -8,6 +9,7 @@ namespace sim {
 
 void installAll(MasterSim& sim) {
     installMasterCommands(sim);
+    installDemand(sim);
     installUnitSettings(sim);
 }
 
