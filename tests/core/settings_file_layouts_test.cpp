@@ -219,7 +219,6 @@ TEST_F(SettingsLoad, LoadScheduleSwitchToAMissingHalfDayEmptiesEveryCell) {
     core::Load_LOADTM(app());
     EXPECT_EQ(w.MSFlexGrid1.TextMatrix(1, 2), QStringLiteral("ON"));
     EXPECT_EQ(w.MSFlexGrid1.TextMatrix(1, 25), QStringLiteral("AL"));
-    testkit::snap(w.widget(), "settings_load_schedule");
     g().AM_PM = "PM";
     core::Load_LOADTM(app());
     for (int r = 1; r <= 8; ++r)

@@ -57,6 +57,9 @@ struct Form39 : StandIn<39> {
 struct Form47 : StandIn<47> {
     explicit Form47(core::App&) : StandIn(9, 8) {}
 };
+struct Form35 : StandIn<35> {
+    explicit Form35(core::App&) : StandIn(5, 3) {}
+};
 struct Form28 : StandIn<28> {
     explicit Form28(core::App&) : StandIn(2, 2) {}
 };
@@ -114,10 +117,15 @@ TEST_F(UnitReplies, SettingsRepliesRewriteTheirFileByteForByte) {
         EXPECT_EQ(g().Status_Msg, c.status);
         EXPECT_TRUE(g().Rcv_Buf.isEmpty());
         EXPECT_TRUE(g().Rcv_Sub.isEmpty());
+        // The alarm-rate reply leaves the percent flag of its last column set; the weekday reply sets its own.
+        if (name == "AC") {
+            EXPECT_EQ(g().Cont_Rate_Pct, QStringLiteral("1"));
+        }
+        if (name == "HC") {
+            EXPECT_EQ(g().Cont_Rate_Pct, QStringLiteral("0"));
+        }
     }
     EXPECT_TRUE(g().Settings_Reads.empty());
-    // The alarm-rate reply leaves the percent flag set; the weekday reply decoded with its own.
-    EXPECT_EQ(g().Cont_Rate_Pct, QStringLiteral("0"));
 }
 
 TEST_F(UnitReplies, ReplyIsFiledUnderTheReadThatAskedNotUnderTheBlockShownNow) {
@@ -148,7 +156,6 @@ TEST_F(UnitReplies, ReplyIsFiledUnderTheReadThatAskedNotUnderTheBlockShownNow) {
     receive("E101AG03" + QByteArray("01000000").repeated(6));
     EXPECT_EQ(w.MSFlexGrid1.TextMatrix(1, 2), QStringLiteral("ＯＦＦ"));
     EXPECT_EQ(w.MSFlexGrid1.TextMatrix(2, 7), QStringLiteral("ＯＮ"));
-    testkit::snap(w.widget(), "unit_reply_alarm_order");
 }
 
 TEST_F(UnitReplies, RepliesNoReadAskedForTouchNoFile) {
@@ -220,7 +227,7 @@ TEST_F(UnitReplies, ChannelCountsReplaceMaxChOnlyWhenAllDigits) {
     EXPECT_EQ(w.refreshed, std::vector<std::string>{"MAX_CH"});
 
     for (const QByteArray& body : {QByteArray("E101CH01020304"), QByteArray("E101CH01O2030405"),
-                                  QByteArray("E101CH 102030405"), QByteArray("E101CH01020304\"5")}) {
+                                   QByteArray("E101CH 102030405"), QByteArray("E101CH01020304\"5")}) {
         SCOPED_TRACE(body.toStdString());
         receive(body);
         EXPECT_EQ(t.readRaw(core::kMaxChFile), QByteArray("\"0102030405\"\r\n"));
@@ -235,7 +242,7 @@ TEST_F(UnitReplies, MeterRecordsAppendOnlyUnderATwoDigitNumber) {
 
     const QStringList before = QDir(t.real("C:\\ZRDAT\\TEMP")).entryList(QDir::Files);
     for (const QByteArray& body : {QByteArray("E401WM..ABCDEFGH12345678"), QByteArray("E401WM7ABCDEFGH12345678"),
-                                  QByteArray("E401WM/7ABCDEFGH12345678"), QByteArray("E401WM08ABCDEFGH")}) {
+                                   QByteArray("E401WM/7ABCDEFGH12345678"), QByteArray("E401WM08ABCDEFGH")}) {
         SCOPED_TRACE(body.toStdString());
         receive(body);
         EXPECT_EQ(QDir(t.real("C:\\ZRDAT\\TEMP")).entryList(QDir::Files), before);
@@ -340,6 +347,21 @@ TEST_F(UnitReplies, RegisterRepliesFillTheWindowThatAskedAndWriteNoFile) {
         "11111111");
     EXPECT_EQ(f47.MSFlexGrid1.TextMatrix(1, 6), QStringLiteral("0"));
     EXPECT_TRUE(QDir(t.real("C:\\ZRDAT\\ZR4\\GRP01")).entryList(QDir::Files).isEmpty());
+}
+
+TEST_F(UnitReplies, TemperatureRangesGoToTheWindowThatAsked) {
+    spy("Rcv_E101_TM");
+    auto& w = app().forms.show<Form35>();
+    w.shown = {"01", "7", ""};
+    const QByteArray body = "E101TM07+253-050+301+100+280+125+260+150";
+    receive(body);
+    EXPECT_TRUE(calls.empty());
+    EXPECT_EQ(g().Status_Msg, kUnasked);
+
+    core::Record_Settings_Read(app(), core::reply::TempRanges, w.shown);
+    receive(body);
+    EXPECT_EQ(calls, std::vector<std::string>{"Rcv_E101_TM:" + body.toStdString()});
+    EXPECT_EQ(g().Status_Msg, QStringLiteral("  温度データ読み取り完了 "));
 }
 
 }  // namespace
