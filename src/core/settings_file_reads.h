@@ -33,8 +33,9 @@ inline const QString LoadRates = QStringLiteral("E401LC");        // "LCR"
 inline const QString LoadSkip = QStringLiteral("E401SK");         // "SKR"
 }  // namespace reply
 
-// Called by a read button when its read frame has gone out. A second read of
-// the same selection before the first is answered keeps one record.
+// Called by a read button just before it sends its read frame (an answer can
+// never overtake its record). A second read of the same selection before the
+// first is answered keeps one record.
 void Record_Settings_Read(App& app, const QString& replyCode, const SettingsSelection& at);
 
 // The record a reply answers, taken out: the oldest read of that reply whose
