@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "ui/canvas.h"
 #include "ui/controls.h"
 #include "ui/grid.h"
 #include "ui/timer.h"
@@ -29,12 +30,20 @@ public:
     ui::Label Label2, Label4, Label15, Label17, Label19, Label24, Label26, Label27, Label28, Label35;
     ui::StatusBar StatusBar1;
     ui::Grid MSFlexGrid1;
+    // The demand trend graph.
+    ui::Canvas Pict_1;
 
     ui::Timer Timer1, Timer2, Timer3, Timer4, Timer5, Timer6, Timer7, Timer8, Timer9;
 
     // Parts of the window that higher layers build (menus, toolbar, canvas
     // owners); they live as long as the window.
     std::vector<std::shared_ptr<void>> parts;
+
+private:
+    void layOut();
+    void fitToBody();
+    // Fixed headings beside the read-outs; nothing changes them.
+    std::vector<std::unique_ptr<ui::Label>> headings_;
 };
 
 }  // namespace core

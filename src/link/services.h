@@ -4,5 +4,6 @@
 #include "link/frame.h"
 #include "link/lamps.h"
 #include "link/memory_port.h"
+#include "link/polling.h"
 #include "link/receiver.h"
 #include "link/serial_port.h"

@@ -1,0 +1,135 @@
+#include "link/polling.h"
+
+#include "core/services.h"
+#include "link/frame.h"
+
+namespace mlink {
+
+using core::App;
+
+namespace {
+
+const QString kDmndWorkFile = QStringLiteral("C:\\ZRDAT\\TEMP\\DMND.TXT");
+
+int count(const QString& twoDigits) { return static_cast<int>(core::val(twoDigits)); }
+
+// One phase of the cycle: the counter advances before its request, wraps
+// after its last block and folds back to 0 when it passes the channel count.
+void pollPhase(App& app, int& blk, int lastBlk, int channels, int perBlock, const QString& head) {
+    ++blk;
+    if (blk > lastBlk) blk = 0;
+    if (channels < blk * perBlock + 1) blk = 0;
+    Send_Body(app, head + core::two(blk + 1));
+}
+
+bool portOpen(const App& app) { return app.port && app.port->PortOpen(); }
+
+void removeDmndWork(App& app) {
+    if (app.files.exists(kDmndWorkFile)) app.files.remove(kDmndWorkFile);
+}
+
+// The download failed: the state is cleared, the master told, the operator
+// informed once, and polling comes back one second later.
+void giveUp(App& app) {
+    auto& g = app.g;
+    core::Form1* f = app.form1();
+    if (g.Dl_State == 1) {
+        removeDmndWork(app);
+        g.Status_Msg = QStringLiteral("  ﾀﾞｳﾝﾛｰﾄﾞ 不良終了");
+        // The demand download window shows Status_Msg in its panel 2.
+        app.forms.refresh(5, "Dl_Fail");
+    }
+    g.Last_Cmd.clear();
+    if (f) f->Timer7.setEnabled(false);
+    g.Dl_State = 0;
+    Send_Body(app, QStringLiteral("FN"));
+    if (!g.Auto_Seq.isEmpty()) {
+        app.setPanel2(g.Auto_Seq.left(9) + QStringLiteral("  ﾀﾞｳﾝﾛｰﾄﾞ 不良"));
+        // The job cannot go on without its data: end it, so the automatic
+        // trigger and the download menus are free again.
+        g.Auto_Seq.clear();
+    } else {
+        app.dialogs.msgBox({QStringLiteral("ﾀﾞｳﾝﾛｰﾄﾞ通信不良です"), QStringLiteral("ダウンロード不良"),
+                            core::Buttons::OK, core::Icon::Warning, false});
+    }
+    if (f) f->Timer5.restart(1000);
+}
+
+}  // namespace
+
+void Poll_Cycle(App& app) {
+    auto& g = app.g;
+    g.Poll_Phase = g.Poll_Phase + 1;
+    if (g.Poll_Phase >= 4) g.Poll_Phase = 0;
+    switch (g.Poll_Phase) {
+        case 1:
+            if (count(g.Max_Ch_Temp) != 0)
+                pollPhase(app, g.Blk_RT, 9, count(g.Max_Ch_Temp), 10, QStringLiteral("E101RT"));
+            break;
+        case 2:
+            if (count(g.Max_Ch_Pwr) != 0)
+                pollPhase(app, g.Blk_PS, 10, count(g.Max_Ch_Pwr), 10, QStringLiteral("E201PS"));
+            break;
+        case 3:
+            if (count(g.Max_Ch_Load) != 0)
+                pollPhase(app, g.Blk_LS, 10, count(g.Max_Ch_Load), 8, QStringLiteral("E401LS"));
+            break;
+        default:
+            // No test for a zero count: block 01 is asked every time.
+            pollPhase(app, g.Blk_RS, 9, count(g.Max_Ch_Aircon), 10, QStringLiteral("E101RS"));
+            break;
+    }
+    if (core::Form1* f = app.form1()) f->Timer5.restart(2000);
+}
+
+void Demand_Request(App& app) {
+    if (app.g.LAN_Mode != QLatin1String("OFF")) Send_Body(app, QStringLiteral("GTDM"));
+}
+
+void Link_Watchdog(App& app) {
+    if (core::Form1* f = app.form1()) f->StatusBar1.setPanel(6, QStringLiteral("通信不良"));
+}
+
+void Reply_Timeout(App& app) {
+    auto& g = app.g;
+    core::Form1* f = app.form1();
+    if (f) {
+        f->Timer7.setEnabled(false);
+        f->Timer7.setInterval(3000);
+    }
+    g.Retry_Count = g.Retry_Count + 1;
+    if (g.Retry_Count > 3) {
+        giveUp(app);
+        return;
+    }
+    if (g.Dl_State == 0) {
+        removeDmndWork(app);
+        return;
+    }
+    // A port found closed cannot carry the resend: end the download now
+    // rather than leave it pending with nothing to wake it.
+    if (!portOpen(app)) {
+        giveUp(app);
+        return;
+    }
+    Output_Frame(app, g.Last_Cmd.toLatin1());
+    if (f) f->Timer7.setEnabled(true);
+}
+
+void Attach_Link_Timers(core::Form1& f) {
+    App& app = f.app;
+    f.Timer5.onTick = [&app] { Poll_Cycle(app); };
+    f.Timer8.onTick = [&app] { Demand_Request(app); };
+    f.Timer4.onTick = [&app] { Link_Watchdog(app); };
+    f.Timer7.onTick = [&app] { Reply_Timeout(app); };
+}
+
+void installPolling(App& app) {
+    auto earlier = std::move(app.form1Load);
+    app.form1Load = [earlier = std::move(earlier)](core::Form1& f) {
+        Attach_Link_Timers(f);
+        if (earlier) earlier(f);
+    };
+}
+
+}  // namespace mlink

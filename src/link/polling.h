@@ -1,0 +1,27 @@
+#pragma once
+// The main window's link timers: the polling cycle (Timer5), the demand
+// request (Timer8), the link watchdog (Timer4) and the download reply
+// time-out (Timer7).
+namespace core {
+class App;
+class Form1;
+}  // namespace core
+
+namespace mlink {
+
+// Timer5: one status request per tick, phases 1, 2, 3, 0 (temperature,
+// power, load, air-conditioner); re-arms itself with 2000 ms.
+void Poll_Cycle(core::App& app);
+// Timer8: "GTDM" unless LAN_Mode is "OFF".
+void Demand_Request(core::App& app);
+// Timer4: 50 s without a live frame marks the link as failed.
+void Link_Watchdog(core::App& app);
+// Timer7: resends Last_Cmd every 3 s up to three times, then gives up.
+void Reply_Timeout(core::App& app);
+
+// Gives the four timers of the main window their ticks.
+void Attach_Link_Timers(core::Form1& f);
+// Registers the above for when the main window loads (called from the wiring).
+void installPolling(core::App& app);
+
+}  // namespace mlink
