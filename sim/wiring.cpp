@@ -1,6 +1,7 @@
 #include "sim/wiring.h"
 
 #include "sim/demand.h"
+#include "sim/link_speed.h"
 #include "sim/master_commands.h"
 #include "sim/master_sim.h"
 #include "sim/unit_settings.h"
@@ -9,6 +10,7 @@ namespace sim {
 
 void installAll(MasterSim& sim) {
     installMasterCommands(sim);
+    installLinkSpeed(sim);
     installDemand(sim);
     installUnitSettings(sim);
 }

@@ -22,13 +22,17 @@ ToolBar::ToolBar(Window& parent, const QString& name) {
     w_->setFloatable(false);
     w_->toggleViewAction()->setEnabled(false);
     w_->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    w_->setIconSize(QSize(20, 20));
 }
 
 int ToolBar::addButton(const QString& caption, const QString& key, const QString& toolTip, const QIcon& picture) {
     QAction* a = w_->addAction(picture, caption);
     a->setObjectName(key);
-    // An empty tooltip would fall back to the caption; keep it empty.
-    a->setToolTip(toolTip.isEmpty() ? QStringLiteral(" ") : toolTip);
+    // Captions with a blank show on two lines under the picture, so that the
+    // nine buttons of the main window fit its width; the caption stays whole.
+    if (const int blank = caption.indexOf(u' '); blank > 0)
+        a->setIconText(caption.left(blank) + u'\n' + caption.mid(blank + 1));
+    a->setToolTip(toolTip);
     a->setProperty("toolTipText", toolTip);
     buttons_.push_back({a, key, false});
     const int index = ButtonCount();
