@@ -82,7 +82,11 @@ TEST_F(GroupRegisterTest, EditRegisterReloadGivesTheSameNames) {
     clickCell(f, 5, 3);
     type(f, QStringLiteral("12"));
     // A drag over several groups: one text into all of them.
+    clickCell(f, 11, 2);
+    type(f, QStringLiteral("旧"));
     f.MSFlexGrid1.select(10, 2, 12, 2);
+    f.MSFlexGrid1.onClick();  // the click that ends the drag copies, but overwrites nothing
+    EXPECT_EQ(f.MSFlexGrid1.TextMatrix(11, 2), QStringLiteral("旧"));
     type(f, QStringLiteral("共通"));
     EXPECT_EQ(g().Group_Name_Store.cell(5, 1), QString());  // nothing reaches the store before the register
 
