@@ -93,6 +93,7 @@ void SerialCommPort::Output(const QByteArray& bytes) {
 void SerialCommPort::readAvailable() {
     while (port_ && port_->isOpen() && port_->bytesAvailable() > 0) {
         const QByteArray chunk = port_->readAll();
+        ++reads_;
         for (char c : chunk) {
             if (!PortOpen()) return;
             if (onReceive) onReceive(static_cast<unsigned char>(c));

@@ -31,11 +31,14 @@ public:
     bool PortOpen() const override;
     void setPortOpen(bool open) override;
     void Output(const QByteArray& bytes) override;
+    // Reads taken from the device so far (a frame may arrive in many).
+    int readCount() const { return reads_; }
 
 private:
     void readAvailable();
     std::map<int, QString> devices_;
     std::unique_ptr<QSerialPort> port_;
+    int reads_ = 0;
 };
 
 }  // namespace mlink

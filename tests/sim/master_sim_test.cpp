@@ -8,11 +8,12 @@
 
 namespace {
 
-// A simulator whose writes are kept with the time they left.
+// A simulator with the master unit's own commands only, whose writes are
+// kept with the time they left.
 class SimTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        sim::installAll(s);
+        sim::installMasterCommands(s);
         s.out = [this](const QByteArray& b) { writes.push_back({s.nowMs(), b}); };
     }
     QByteArray line() const {
