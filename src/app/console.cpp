@@ -8,17 +8,19 @@
 #include <QTemporaryFile>
 #include <cstdio>
 
-#include "core/services.h"
+#include "app/demo.h"
 #include "app/wiring.h"
+#include "core/services.h"
 #include "mainwin/services.h"
 
 namespace app {
 
 QString usage() {
     return QStringLiteral(
-        "usage: pradnex [--root DIR] [--port N=DEVICE]...\n"
+        "usage: pradnex [--root DIR] [--port N=DEVICE]... | --demo\n"
         "  --root DIR        data root (default $XDG_DATA_HOME/pradnex or ~/.local/share/pradnex)\n"
-        "  --port N=DEVICE   serial port number N opens DEVICE instead of /dev/ttyS<N-1>\n");
+        "  --port N=DEVICE   serial port number N opens DEVICE instead of /dev/ttyS<N-1>\n"
+        "  --demo            a simulated master unit in this process and a throw-away data root\n");
 }
 
 CommandLine parseCommandLine(const QStringList& args) {
@@ -33,6 +35,8 @@ CommandLine parseCommandLine(const QStringList& args) {
         };
         if (a == QLatin1String("--help") || a == QLatin1String("-h")) {
             cl.help = true;
+        } else if (a == QLatin1String("--demo")) {
+            cl.demo = true;
         } else if (a == QLatin1String("--root") || a.startsWith(QLatin1String("--root="))) {
             cl.root = value(QStringLiteral("--root"));
         } else if (a == QLatin1String("--port") || a.startsWith(QLatin1String("--port="))) {
@@ -93,8 +97,21 @@ int runConsole(int argc, char** argv) {
         std::fprintf(stderr, "pradnex: %s\n%s", cl.error.toLocal8Bit().constData(), usage().toLocal8Bit().constData());
         return 2;
     }
+    // The demo brings its own root and line; it lives as long as the console.
+    std::unique_ptr<Demo> demo;
+    CommandLine run = cl;
+    if (cl.demo) {
+        demo = std::make_unique<Demo>();
+        QString why;
+        if (!demo->start(&why)) {
+            std::fprintf(stderr, "pradnex: demo could not start: %s\n", why.toLocal8Bit().constData());
+            return 1;
+        }
+        run.root = demo->root();
+        run.portDevices[Demo::Port] = demo->device();
+    }
     QString failed;
-    const QStringList made = prepareDataRoot(cl.root, &failed);
+    const QStringList made = prepareDataRoot(run.root, &failed);
     if (!failed.isEmpty()) {
         const QString msg = QStringLiteral("データフォルダを作成または書き込みできません: ") + failed;
         std::fprintf(stderr, "pradnex: %s\n", msg.toLocal8Bit().constData());
@@ -103,13 +120,12 @@ int runConsole(int argc, char** argv) {
     }
 
     core::AppOptions opt;
-    opt.root = cl.root;
-    opt.portDevices = cl.portDevices;
+    opt.root = run.root;
+    opt.portDevices = run.portDevices;
     core::App app(opt);
     wire(app);
     auto& f1 = app.forms.show<core::Form1>();
-    if (!made.isEmpty())
-        f1.StatusBar1.setPanel(2, QStringLiteral("データフォルダを作成しました: ") + cl.root);
+    if (!made.isEmpty()) f1.StatusBar1.setPanel(2, QStringLiteral("データフォルダを作成しました: ") + run.root);
     return qapp.exec();
 }
 

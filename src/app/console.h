@@ -10,7 +10,8 @@ struct CommandLine {
     QString root;                        // data root
     std::map<int, QString> portDevices;  // --port N=DEVICE
     bool help = false;
-    QString error;  // not empty: the command line was refused
+    bool demo = false;  // simulated master unit on a pty, throw-away root
+    QString error;      // not empty: the command line was refused
 };
 
 CommandLine parseCommandLine(const QStringList& args);
