@@ -255,7 +255,7 @@ void Grid::setHighLight(bool always) {
     QPalette p = w_->palette();
     // "Never": a transparent highlight leaves every cell in its own colour.
     p.setColor(QPalette::Highlight, always ? backSel_ : QColor(0, 0, 0, 0));
-    p.setColor(QPalette::HighlightedText, Qt::black);
+    p.setColor(QPalette::HighlightedText, always && backSel_.lightness() < 128 ? Qt::white : Qt::black);
     w_->setPalette(p);
 }
 
