@@ -4,12 +4,14 @@
 #include "sim/link_speed.h"
 #include "sim/master_commands.h"
 #include "sim/master_sim.h"
+#include "sim/slaves.h"
 #include "sim/unit_settings.h"
 
 namespace sim {
 
 void installAll(MasterSim& sim) {
     installMasterCommands(sim);
+    installSlaves(sim);
     installLinkSpeed(sim);
     installDemand(sim);
     installUnitSettings(sim);

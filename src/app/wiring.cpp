@@ -10,6 +10,7 @@ void wire(core::App& app) {
     mlink::install(app);
     core::installNames(app);
     mainwin::install(app);
+    mainwin::installStatus(app);
     mlink::installPolling(app);
     mainwin::installMenus(app);
     mainwin::installDemand(app);

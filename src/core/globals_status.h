@@ -13,6 +13,8 @@ struct StatusGlobals {
     std::array<QString, 10> Koki_WS_Sub{};   // ten 2-character mode pairs
     std::array<int, 10> Koki_W{};            // power of the slave's ten channels, W
     int Koki_Total_W = 0;
+    // Caption of the block of ten channels the status window shows.
+    QString CH_Block_Name;
 
     // Temperature read-out of the main window.
     QString Temp_Disp_Data;  // record last taken for the display channel ("00": no number)

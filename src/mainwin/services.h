@@ -17,6 +17,8 @@ void Rcv_E201_Data(core::App& app);
 void Rcv_E401_Data(core::App& app);
 // Menus and toolbar of the main window, and the link set-up windows.
 void installMenus(core::App& app);
+// Live status decoders and the status windows 12, 25 and 41.
+void installStatus(core::App& app);
 // The main window's load event.
 void Form1_Load(core::Form1& f);
 }  // namespace mainwin
