@@ -210,7 +210,14 @@ TEST_F(LiveDemandTest, Screenshot) {
         d.pred = core::format(4000 + (s % 300), QStringLiteral("000000"));
         receive(d);
     }
+    d.code = QStringLiteral("A3");
+    d.level = QStringLiteral("3");
+    d.exec = QStringLiteral("001");
+    receive(d);
+    t.advance(2000);
     testkit::snap(f.widget(), QStringLiteral("live_demand"));
+    EXPECT_EQ(f.Label10.BackColor(), QColor(255, 160, 0));
+    EXPECT_EQ(f.Label24.Caption(), QStringLiteral("限界警報実行中"));
     EXPECT_GT(linesIn(f.Pict_1, kAct).size(), 100u);
 }
 
