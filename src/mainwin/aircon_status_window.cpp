@@ -37,11 +37,12 @@ Form12::Form12(App& a)
       Command1(*this, QStringLiteral("Command1"), QStringLiteral("日別 動作状態")),
       Timer1(a.timers, QStringLiteral("Timer1")),
       Timer2(a.timers, QStringLiteral("Timer2")) {
-    setSize(14200, 4900);
+    setSize(14300, 4500);
     Combo1.place(120, 120, 2400, 330);
     Combo2.place(2700, 120, 3600, 330);
-    Command1.place(11600, 80, 2200, 420);
-    MSFlexGrid1.place(120, 600, 13900, 3700);
+    Command1.place(11900, 80, 2200, 420);
+    MSFlexGrid1.place(120, 600, 14060, 3400);
+    compactRows(MSFlexGrid1);
     for (int i = 1; i <= 9; ++i) Combo1.AddItem(QStringLiteral("CH_%1--CH_%2").arg(two(10 * i - 9), two(10 * i)));
     Combo1.setText(QStringLiteral("CH_01--CH_10"));
     MSFlexGrid1.setBackColor(kGround);

@@ -37,13 +37,14 @@ Form25::Form25(App& a)
       Text1(*this, QStringLiteral("Text1"), QStringLiteral("0.0_kw")),
       Command1(*this, QStringLiteral("Command1"), QStringLiteral("日別動作状態")),
       Timer2(a.timers, QStringLiteral("Timer2")) {
-    setSize(10900, 4100);
+    setSize(10950, 3950);
     Combo1.place(120, 120, 2400, 330);
     Combo2.place(2700, 120, 3000, 330);
     Text1.place(5900, 120, 2400, 330);
     Text1.setReadOnly(true);
-    Command1.place(8500, 80, 2100, 420);
-    MSFlexGrid1.place(120, 600, 10600, 3000);
+    Command1.place(8700, 80, 2100, 420);
+    MSFlexGrid1.place(120, 600, 10700, 2800);
+    compactRows(MSFlexGrid1);
     for (int i = 1; i <= 8; ++i) Combo1.AddItem(QStringLiteral("LH_%1--LH_%2").arg(two(8 * i - 7), two(8 * i)));
     Combo1.setText(QStringLiteral("LH_01--LH_08"));
     Combo2.setText(QStringLiteral("GRP_1:"));

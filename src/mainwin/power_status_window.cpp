@@ -21,14 +21,15 @@ Form41::Form41(App& a)
       Command2(*this, QStringLiteral("Command2"), QStringLiteral("次頁")),
       Command3(*this, QStringLiteral("Command3"), QStringLiteral("日別動作状態")),
       Timer1(a.timers, QStringLiteral("Timer1")) {
-    setSize(14400, 8900);
-    MSFlexGrid1.place(120, 120, 14100, 1000);
-    MSFlexGrid2.place(120, 1250, 3200, 6700);
-    MSChart1.place(3450, 1250, 10770, 6700);
-    Command1.place(3450, 8100, 1500, 450);
-    Command2.place(5100, 8100, 1500, 450);
-    Command3.place(11900, 8100, 2300, 450);
+    setSize(14400, 8500);
+    MSFlexGrid1.place(120, 120, 14160, 960);
+    MSFlexGrid2.place(120, 1250, 2960, 6360);
+    MSChart1.place(3200, 1250, 11080, 6360);
+    Command1.place(3200, 7800, 1500, 450);
+    Command2.place(4850, 7800, 1500, 450);
+    Command3.place(11980, 7800, 2300, 450);
     for (ui::Grid* grid : {&MSFlexGrid1, &MSFlexGrid2}) {
+        compactRows(*grid);
         grid->setBackColor(kGround);
         grid->setBackColorFixed(kFixed);
         grid->setBackColorSel(kFixed);

@@ -8,6 +8,9 @@
 namespace core {
 class App;
 }
+namespace ui {
+class Grid;
+}
 
 namespace mainwin {
 
@@ -42,6 +45,9 @@ QString meterText(const core::App& app, int meter);
 void Show_Pwr_Readout(core::App& app, bool setValue);
 // Values of meters 20(p-1)+1 .. 20p, each part read as 40 characters.
 QString pageValues(const core::App& app, int page);
+
+// Rows of 300 twips, so that a whole status table fits its window.
+void compactRows(ui::Grid& grid);
 
 // Lamp colours of the status grids.
 inline const QColor kUnlit(0, 0, 0);

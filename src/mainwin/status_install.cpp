@@ -1,5 +1,8 @@
 // Registers the live status decoders with the unit replies and the status
 // windows with the window registry.
+#include <QHeaderView>
+#include <QTableWidget>
+
 #include "core/services.h"
 #include "mainwin/aircon_status_window.h"
 #include "mainwin/load_status_window.h"
@@ -8,6 +11,8 @@
 #include "mainwin/status_decoders.h"
 
 namespace mainwin {
+
+void compactRows(ui::Grid& grid) { grid.widget()->verticalHeader()->setDefaultSectionSize(20); }
 
 void installStatus(core::App& app) {
     app.entries.set("Rcv_E101_WS", [&app] { Rcv_E101_WS(app); });

@@ -93,6 +93,8 @@ void Chart::setRowLabel(const QString& text) {
     if (axisX_) {
         axisX_->clear();
         axisX_->append(shown);
+        // Many rows: labels stand upright so that each stays readable.
+        axisX_->setLabelsAngle(rows_ > 12 ? -90 : 0);
     }
 }
 
