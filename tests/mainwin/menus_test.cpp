@@ -395,3 +395,38 @@ TEST_F(MenusTest, CloseAsksAndOnlyOkEnds) {
 }
 
 }  // namespace
+
+namespace {
+
+// Against the windows this console has built: every item that can be chosen
+// shows its window, and every toolbar button that is enabled does.
+TEST(MenusWithRealWindows, EveryChoosableCommandShowsItsWindow) {
+    testkit::TestApp t;
+    mlink::Use_Memory_Port(t.app());
+    t.app().forms.show<core::Form1>();
+    auto* m = mainwin::menusOf(*t.app().form1());
+    ASSERT_NE(m, nullptr);
+    const std::pair<const char*, int> items[] = {
+        {"mnuZR1_Group", 17}, {"mnuDisp_Power", 43}, {"mnuTemp_No", 37}, {"mnuCom", 3}};
+    for (auto [name, window] : items) {
+        SCOPED_TRACE(name);
+        auto& it = const_cast<ui::MenuItem&>(*m->item(QString::fromLatin1(name)));
+        ASSERT_TRUE(m->reachable(it));
+        it.click();
+        ui::Window* w = t.app().forms.byNumber(window);
+        ASSERT_NE(w, nullptr);
+        EXPECT_TRUE(w->isVisible());
+    }
+    // The last one opened the link set-up window; the earlier settings windows went.
+    EXPECT_FALSE(t.app().forms.loaded(17));
+    for (auto [button, window] : {std::pair{6, 12}, std::pair{7, 41}}) {
+        SCOPED_TRACE(button);
+        ASSERT_TRUE(m->Toolbar1.Enabled(button));
+        m->Toolbar1.click(button);
+        EXPECT_TRUE(t.app().forms.loaded(window));
+    }
+    EXPECT_EQ(t.g().TR_Page, 1);
+    EXPECT_EQ(t.g().Form_No, 41);
+}
+
+}  // namespace
