@@ -14,7 +14,9 @@ public:
     explicit Form41(core::App& app);
     void Form_Load() override;
     void Form_Unload() override;
-    ui::Grid* nameGrid() override { return &MSFlexGrid2; }
+    // Takes the names of its own page only: an opener that resets the shared
+    // page must not put page 1's names beside this page's meter numbers.
+    ui::Grid* nameGrid() override { return app.g.TR_Page == page_ ? &MSFlexGrid2 : nullptr; }
 
     int page() const { return page_; }
     // Chart of the page's 20 values.

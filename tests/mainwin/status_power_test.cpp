@@ -177,6 +177,21 @@ TEST_F(PowerStatusTest, WindowKeepsItsPageWhenTheDayViewOpens) {
     EXPECT_EQ(w.MSChart1.rowLabel(1), QStringLiteral("T_21"));
     EXPECT_DOUBLE_EQ(w.MSChart1.value(1, 1), 30.1);
     EXPECT_EQ(g().Form_No, 45);
+
+    // Opened again from the toolbar (page reset to 1, names copied): the
+    // window stays on its page with its own names.
+    meter(1, QStringLiteral("一番"));
+    meter(21, QStringLiteral("二十一番"));
+    g().TR_Page = 1;
+    g().Form_No = 41;
+    core::Load_TR_Names(app());
+    app().forms.show<mainwin::Form41>();
+    core::Show_TR_Names(app());
+    EXPECT_EQ(w.page(), 2);
+    EXPECT_EQ(w.MSFlexGrid2.TextMatrix(1, 0), QStringLiteral("TR_21"));
+    EXPECT_NE(w.MSFlexGrid2.TextMatrix(1, 1), QStringLiteral("一番"));
+    t.advance(30000);
+    EXPECT_EQ(w.MSFlexGrid2.TextMatrix(1, 1), QStringLiteral("二十一番"));
 }
 
 TEST_F(PowerStatusTest, RepliesShowOnlyTheirOwnPagesMeters) {
