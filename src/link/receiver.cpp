@@ -8,6 +8,16 @@ namespace mlink {
 
 using core::App;
 
+namespace {
+// Bodies are ASCII on a healthy line; anything else goes through the code page.
+QString decodeBody(const QByteArray& bytes) {
+    for (char b : bytes) {
+        if (static_cast<unsigned char>(b) >= 0x80) return core::fromSjis(bytes);
+    }
+    return QString::fromLatin1(bytes);
+}
+}  // namespace
+
 void MSCport_OnComm(App& app, unsigned char c) {
     auto& g = app.g;
     const char ch = static_cast<char>(c);
@@ -21,7 +31,7 @@ void MSCport_OnComm(App& app, unsigned char c) {
         return;
     }
     if (ch == ETX) {
-        g.Rcv_Buf = core::fromSjis(g.Rcv_Bytes);
+        g.Rcv_Buf = decodeBody(g.Rcv_Bytes);
         g.Rcv_Bytes.clear();
         Reply_Dispatch(app);
         g.Rcv_Buf.clear();

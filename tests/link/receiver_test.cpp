@@ -70,6 +70,11 @@ TEST_F(ReceiverTest, BodyAtTheBoundIsStillHandled) {
     EXPECT_EQ(calls[0], "Rcv_E101_Data:" + body.toStdString());
 }
 
+TEST_F(ReceiverTest, BodyIsDecodedFromTheCodePageOnceAtTheEnd) {
+    receive(f("E101NM\xb1\xb2\x83\x65"));  // half-width kana, then a double-byte katakana
+    EXPECT_EQ(calls, std::vector<std::string>{"Rcv_E101_Data:E101NMｱｲテ"});
+}
+
 TEST_F(ReceiverTest, FrameSplitAcrossManyReadsIsOneFrame) {
     const QByteArray frame =
         f("MD000123000456"
