@@ -95,8 +95,9 @@ void installSlaves(MasterSim& sim) {
 
     sim.onRequest("E101RT", [](MasterSim& s, const Request& r) {
         const int n = blockOf(r, 6);
+        // The records run from the block's first sensor to the last one.
         QByteArray records;
-        for (int k = 1; k <= 10; ++k) records += tempRecord((n - 1) * 10 + k, step(s));
+        for (int sensor = (n - 1) * 10 + 1; sensor <= 90; ++sensor) records += tempRecord(sensor, step(s));
         s.send("E101WT" + r.body.mid(6, 2) + records);
     });
 

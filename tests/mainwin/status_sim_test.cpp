@@ -86,4 +86,29 @@ TEST_F(SlaveSimTest, TransportModeOnCommand) {
     EXPECT_NE(g().WS_Mode, QStringLiteral("ZZ"));
 }
 
+TEST(SlaveSimPollingTest, ThePollingCycleFillsEveryStatusStore) {
+    testkit::TestApp t;
+    auto& g = t.g();
+    // 30 air-conditioner channels, 20 sensors, 20 meters, 16 loads.
+    t.writeRaw(core::kMaxChFile, "\"3020201600\"\r\n");
+    t.setNow(QDateTime(QDate(2026, 12, 17), QTime(9, 0, 0)));
+    auto& port = mlink::Use_Memory_Port(t.app());
+    sim::MasterSim sim;
+    sim::installAll(sim);
+    sim::attach(port, sim);
+    auto& f = t.app().forms.show<core::Form1>();
+    for (int s = 0; s < 60; ++s) {
+        t.advance(1000);
+        sim.advance(1000);
+    }
+    for (int n = 1; n <= 3; ++n) EXPECT_EQ(g.Koki_WS_Data[n].size(), 50) << n;
+    for (int c = 1; c <= 30; ++c) EXPECT_FALSE(f.MSFlexGrid1.TextMatrix(1, c).isEmpty()) << c;
+    for (int r = 0; r < 20; ++r) EXPECT_EQ(g.Form36[r].size(), 5) << r;
+    EXPECT_TRUE(core::isDigits(g.Pwr_WP_Part[0], 40));
+    EXPECT_TRUE(core::isDigits(g.Pwr_WP_Part[1], 40));
+    EXPECT_EQ(g.Load_WS_Data[1].size(), 40);
+    EXPECT_EQ(g.Load_WS_Data[2].size(), 40);
+    EXPECT_EQ(g.Load_WS_Data[3], QString());
+}
+
 }  // namespace
