@@ -338,6 +338,10 @@ TEST_F(MenusTest, ChartClickClosesSettingsWindowsOnly) {
     for (int n : {5, 12, 45}) EXPECT_TRUE(app().forms.loaded(n));
     EXPECT_EQ(panel(), QStringLiteral("before"));
     EXPECT_EQ(g().Form_No, 99);
+    // A click on any panel of the status bar clears the last panel text.
+    ASSERT_TRUE(f1().StatusBar1.onPanelClick);
+    f1().StatusBar1.onPanelClick(5);
+    EXPECT_EQ(panel(), QStringLiteral("Tolvane_Viewer"));
 }
 
 TEST_F(MenusTest, ProceduresBoundToNothingFollowTheSameSteps) {
