@@ -1,7 +1,9 @@
 #include "link/serial_port.h"
 
+#include <QDeadlineTimer>
 #include <QSerialPort>
 #include <QStringList>
+#include <algorithm>
 
 namespace mlink {
 
@@ -43,6 +45,7 @@ bool SerialCommPort::PortOpen() const { return port_ && port_->isOpen(); }
 void SerialCommPort::setPortOpen(bool open) {
     if (!open) {
         if (port_) {
+            drain();
             port_->close();
             // Deleted later: close may be asked from inside its own read handler.
             port_.release()->deleteLater();
@@ -88,6 +91,17 @@ void SerialCommPort::setPortOpen(bool open) {
 void SerialCommPort::Output(const QByteArray& bytes) {
     if (!PortOpen()) return;
     port_->write(bytes);
+    port_->flush();  // hand it to the line now, not at the next turn of the event loop
+}
+
+void SerialCommPort::drain() {
+    // A frame written just before a close (new link speeds, then the reopen)
+    // must still leave: wait as long as the line needs for it, and a little more.
+    const int baud = std::max(300, port_->baudRate());
+    QDeadlineTimer deadline(static_cast<qint64>(port_->bytesToWrite()) * 11 * 1000 / baud + 200);
+    while (port_->bytesToWrite() > 0 && !deadline.hasExpired()) {
+        if (!port_->waitForBytesWritten(static_cast<int>(std::max<qint64>(1, deadline.remainingTime())))) break;
+    }
 }
 
 void SerialCommPort::readAvailable() {

@@ -36,6 +36,7 @@ public:
 
 private:
     void readAvailable();
+    void drain();
     std::map<int, QString> devices_;
     std::unique_ptr<QSerialPort> port_;
     int reads_ = 0;
