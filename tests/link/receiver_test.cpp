@@ -279,6 +279,7 @@ TEST_F(ReceiverTest, AlarmLampFrameSwitchesOneLamp) {
     }
 
     receive(f("A4ON"));
+    testkit::snap(w.widget(), QStringLiteral("link_lamps"));
     EXPECT_EQ(w.Label10.BackColor(), limit);
     EXPECT_TRUE(w.Timer6.Enabled());
     EXPECT_FALSE(w.Timer2.Enabled());
@@ -287,7 +288,6 @@ TEST_F(ReceiverTest, AlarmLampFrameSwitchesOneLamp) {
     receive(f("A4OF"));
     EXPECT_EQ(w.Label10.BackColor(), off);
     EXPECT_FALSE(w.Timer6.Enabled());
-    testkit::snap(w.widget(), QStringLiteral("link_lamps"));
 }
 
 TEST_F(ReceiverTest, WithoutMainWindowNothingBreaks) {
