@@ -310,7 +310,7 @@ void Menus::availability() {
     for (const ItemWindow& iw : kItemWindows) {
         if (app.forms.hasFactory(iw.window)) continue;
         for (const Node& n : nodes_)
-            if (n.name == QLatin1String(iw.item)) const_cast<ui::MenuItem*>(n.item)->setEnabled(false);
+            if (n.name == QLatin1String(iw.item)) n.item->setEnabled(false);
     }
     for (int i = 2; i <= 9; ++i)
         if (!app.forms.hasFactory(kButtonWindows[i])) Toolbar1.setEnabled(i, false);
@@ -328,7 +328,7 @@ bool Menus::reachable(const ui::MenuItem& item) const {
     return true;
 }
 
-const ui::MenuItem* Menus::item(const QString& name) const {
+ui::MenuItem* Menus::item(const QString& name) const {
     for (const Node& n : nodes_)
         if (n.name == name) return n.item;
     return nullptr;

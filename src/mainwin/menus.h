@@ -67,15 +67,15 @@ public:
     // An item can be chosen when it and every menu above it are enabled and visible.
     bool reachable(const ui::MenuItem& item) const;
     // Items by control name, separators included (nullptr when none).
-    const ui::MenuItem* item(const QString& name) const;
+    ui::MenuItem* item(const QString& name) const;
 
 private:
     void build();
     void bind(ui::MenuItem& item, void (*command)(core::App&));
     void availability();
     struct Node {
-        const ui::MenuItem* item;
-        const ui::MenuItem* parent;
+        ui::MenuItem* item;
+        ui::MenuItem* parent;
         QString name;
     };
     std::vector<Node> nodes_;

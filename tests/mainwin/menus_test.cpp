@@ -41,7 +41,7 @@ protected:
         g().Status_Msg = QStringLiteral("before");
         f1().StatusBar1.setPanel(2, QStringLiteral("before"));
     }
-    ui::MenuItem& item(const char* name) { return const_cast<ui::MenuItem&>(*m->item(QString::fromLatin1(name))); }
+    ui::MenuItem& item(const char* name) { return *m->item(QString::fromLatin1(name)); }
     mainwin::Menus* m = nullptr;
 };
 
@@ -414,7 +414,7 @@ TEST(MenusWithRealWindows, EveryChoosableCommandShowsItsWindow) {
         {"mnuZR1_Group", 17}, {"mnuDisp_Power", 43}, {"mnuTemp_No", 37}, {"mnuCom", 3}};
     for (auto [name, window] : items) {
         SCOPED_TRACE(name);
-        auto& it = const_cast<ui::MenuItem&>(*m->item(QString::fromLatin1(name)));
+        auto& it = *m->item(QString::fromLatin1(name));
         ASSERT_TRUE(m->reachable(it));
         it.click();
         ui::Window* w = t.app().forms.byNumber(window);
