@@ -23,9 +23,7 @@ bool waitFor(const std::function<bool()>& done, int ms = 3000) {
     return true;
 }
 
-// Disabled until the serial port drains what it was given before it closes:
-// today the frame is still in the port's buffer when the reopen closes it.
-TEST(LinkSetupPty, DISABLED_SetFrameLeavesBeforeThePortReopens) {
+TEST(LinkSetupPty, SetFrameLeavesBeforeThePortReopens) {
     testkit::TestApp t;
     sim::PtyEndpoint line;
     sim::MasterSim master;
@@ -53,6 +51,8 @@ TEST(LinkSetupPty, DISABLED_SetFrameLeavesBeforeThePortReopens) {
             if (r.body == "BRTE1W0203") return true;
         return false;
     })) << "the frame never reached the master unit";
+    // The master's acknowledgement comes back through the reopened port.
+    EXPECT_TRUE(waitFor([&] { return t.g().Status_Msg == QStringLiteral("  書き込み完了"); }));
     t.app().port.reset();
 }
 
