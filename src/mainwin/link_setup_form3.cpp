@@ -2,7 +2,6 @@
 
 #include <QLabel>
 #include <QStatusBar>
-#include <QThread>
 
 #include "core/services.h"
 #include "link/services.h"
@@ -14,14 +13,6 @@ using core::App;
 
 namespace {
 constexpr int kWidth = 5400, kHeight = 4500;
-
-// Time for a frame to leave the line at the port's present speed, with room
-// to spare, before the port is closed under it.
-int drainMs(const core::CommPort& port, int bytes) {
-    const int baud = port.settings().section(u',', 0, 0).toInt();
-    if (baud <= 0) return 50;
-    return bytes * 11 * 1000 / baud + 50;
-}
 
 bool selected(const ui::ListBox& l) { return l.ListIndex() >= 0; }
 }  // namespace
@@ -106,9 +97,7 @@ void Form3::Command1_Click() {
     const int busIndex = List3.ListIndex();
     writeIndexFile(app, kSpeed1File, busIndex);
     sendSetSpeeds(app, busIndex, pcIndex);
-    // The frame goes out at the old speed; let it leave before the port closes.
-    if (app.port && app.port->PortOpen() && !app.timers.isVirtual())
-        QThread::msleep(static_cast<unsigned long>(drainMs(*app.port, 12)));
+    // The frame goes out at the old speed: the port lets it leave before it closes.
     mlink::Reopen_Com_Port(app, portIndex, pcIndex);
     app.g.Com_Port_Index = portIndex;
     app.g.Com_Speed_Index = pcIndex;
