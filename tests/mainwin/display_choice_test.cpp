@@ -154,6 +154,15 @@ TEST_F(DisplayChoiceTest, TemperatureFileFollowsTheCurrentGroup) {
     EXPECT_EQ(g().Temp_Disp_CH, QString());
 }
 
+TEST_F(DisplayChoiceTest, StoredChannelTheListDoesNotOfferKeepsTheSelection) {
+    t.writeRaw(kTemp01, "95ON\r\n");
+    start();
+    auto& w = app().forms.show<Form37>();
+    EXPECT_EQ(w.List3.ListIndex(), 0);
+    EXPECT_EQ(w.Label2.Caption(), QStringLiteral("CH_95"));
+    EXPECT_EQ(g().Temp_Disp_CH, QStringLiteral("95"));
+}
+
 TEST_F(DisplayChoiceTest, AChoiceThatCannotBeStoredKeepsTheWindowOpen) {
     start();
     auto& w = app().forms.show<Form43>();
