@@ -124,6 +124,14 @@ int runConsole(int argc, char** argv) {
     opt.portDevices = run.portDevices;
     core::App app(opt);
     wire(app);
+    if (demo) {
+        // Closing ends the process at once, past every destructor: take the
+        // throw-away root with it first.
+        app.quit = [quit = app.quit, d = demo.get()](int code) {
+            d->removeRoot();
+            quit(code);
+        };
+    }
     auto& f1 = app.forms.show<core::Form1>();
     if (!made.isEmpty()) f1.StatusBar1.setPanel(2, QStringLiteral("データフォルダを作成しました: ") + run.root);
     return qapp.exec();

@@ -29,6 +29,8 @@ public:
     QString device() const;
     static constexpr int Port = 1;
     sim::MasterSim& master() { return *sim_; }
+    // Deletes the throw-away root (also done when the Demo goes).
+    void removeRoot() { dir_.remove(); }
 
 private:
     QTemporaryDir dir_;
