@@ -1,5 +1,8 @@
 #include "mainwin/graph_frame.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "core/services.h"
 
 namespace mainwin {
@@ -90,6 +93,11 @@ void Draw_Dmnd_Graph_Frame(core::App& app) {
     }
 
     for (int y = 95; y <= 495; y += 16) p.Line(1220, y, 1220, y + 5, kHalfHour);
+}
+
+short Graph_Height(double y) {
+    if (std::isnan(y)) return 0;
+    return static_cast<short>(core::cint(std::clamp(y, 0.0, 600.0)));
 }
 
 }  // namespace mainwin

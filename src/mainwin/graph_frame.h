@@ -21,6 +21,10 @@ struct GraphScale {
 int Graph_Scale_Index(int maxPwrScale);
 const GraphScale& Graph_Scale(int maxPwrScale);
 
+// A trend height in user units, computed wide and clamped to the surface
+// (0 at the bottom edge to 600 at the top), so no value can overflow.
+short Graph_Height(double y);
+
 // Reads Max_Pwr_Scale, sets Graph_Div and draws axes, ticks, labels and the
 // dashed grid. It does not clear the surface.
 void Draw_Dmnd_Graph_Frame(core::App& app);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/services.h"
+#include "mainwin/graph_frame.h"
 
 namespace mainwin {
 
@@ -142,9 +143,9 @@ void startTrend(App& app) {
     g.Graph_X = clockX(app, g.Clock_Min, g.Clock_Sec);
     g.Graph_X_New = g.Graph_X;
     g.Graph_Started = 1;
-    g.Act_Graph_Y = g.Act_Graph_Y_New = to16(demandY(app, g.Act_Dmnd_Val));
-    g.Pred_Graph_Y = g.Pred_Graph_Y_New = to16(demandY(app, g.Pred_Dmnd_Val));
-    g.Aircon_Graph_Y_New = to32(demandY(app, g.Koki_Total_W / 100.0));
+    g.Act_Graph_Y = g.Act_Graph_Y_New = Graph_Height(demandY(app, g.Act_Dmnd_Val));
+    g.Pred_Graph_Y = g.Pred_Graph_Y_New = Graph_Height(demandY(app, g.Pred_Dmnd_Val));
+    g.Aircon_Graph_Y_New = Graph_Height(demandY(app, g.Koki_Total_W / 100.0));
     g.Aircon_Graph_Y = to16(g.Aircon_Graph_Y_New);
     if (g.Prd_Seeded == 0) {
         g.Prd_Seeded = 1;
@@ -154,8 +155,8 @@ void startTrend(App& app) {
         g.Prd_HH = g.Now_HH;
         g.Prd_MN = g.Now_MN;
     }
-    g.Temp_Graph_Y = g.Temp_Graph_Y_New = to16(tempY(app));
-    g.Pwr_Graph_Y = g.Pwr_Graph_Y_New = to16(kwY(app, val(g.Pwr_Disp_Value)));
+    g.Temp_Graph_Y = g.Temp_Graph_Y_New = Graph_Height(tempY(app));
+    g.Pwr_Graph_Y = g.Pwr_Graph_Y_New = Graph_Height(kwY(app, val(g.Pwr_Disp_Value)));
 }
 
 void extendTrend(App& app, Form1& f) {
@@ -167,11 +168,11 @@ void extendTrend(App& app, Form1& f) {
     if (g.Genkai_Exec == QLatin1String("1")) g.Ctrl_State_Text = QStringLiteral("限界警報実行中");
     f.Label24.setCaption(g.Ctrl_State_Text);
 
-    g.Act_Graph_Y_New = to16(demandY(app, g.Act_Dmnd_Val));
-    g.Pred_Graph_Y_New = to16(demandY(app, g.Pred_Dmnd_Val));
-    g.Aircon_Graph_Y_New = to32(demandY(app, g.Koki_Total_W / 100.0));
-    if (val(g.Pwr_Disp_Value) > 1) g.Pwr_Graph_Y_New = to16(kwY(app, val(g.Pwr_Disp_Value)));
-    g.Temp_Graph_Y_New = to16(tempY(app));
+    g.Act_Graph_Y_New = Graph_Height(demandY(app, g.Act_Dmnd_Val));
+    g.Pred_Graph_Y_New = Graph_Height(demandY(app, g.Pred_Dmnd_Val));
+    g.Aircon_Graph_Y_New = Graph_Height(demandY(app, g.Koki_Total_W / 100.0));
+    if (val(g.Pwr_Disp_Value) > 1) g.Pwr_Graph_Y_New = Graph_Height(kwY(app, val(g.Pwr_Disp_Value)));
+    g.Temp_Graph_Y_New = Graph_Height(tempY(app));
 
     if (scaled(app)) {
         ui::Canvas& pict = f.Pict_1;
@@ -200,8 +201,13 @@ void extendTrend(App& app, Form1& f) {
     g.Temp_Graph_Y = g.Temp_Graph_Y_New;
 
     const double limitKw = static_cast<double>(to32(val(g.Genkai_kW)));
-    const int h = to32(kwY(app, limitKw));
-    if (scaled(app)) f.Pict_1.Line(325, h, 2200, h, kLimitColor);
+    // A limit above the full scale has no place on the surface: no line at all
+    // rather than one pinned to the top edge.
+    const double wide = kwY(app, limitKw);
+    if (scaled(app) && wide >= 0 && wide <= 600) {
+        const int h = Graph_Height(wide);
+        f.Pict_1.Line(325, h, 2200, h, kLimitColor);
+    }
 }
 
 }  // namespace

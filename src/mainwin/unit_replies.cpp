@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "core/rate_code.h"
+#include "mainwin/graph_frame.h"
 #include "core/services.h"
 #include "core/settings_file_layouts.h"
 #include "core/settings_file_reads.h"
@@ -130,8 +131,7 @@ void rcvE101Status(App& app) {
         f->Label26.setCaption(core::format(g.Koki_Total_W / 1000.0, QStringLiteral("###0.0")) + QStringLiteral("_kw "));
     // No scale yet: the air-conditioner line keeps its height.
     if (g.Graph_Div > 0) {
-        const long long y = core::cint(g.Koki_Total_W / 100.0 * 0.85 / g.Graph_Div + g.Graph_Y0);
-        g.Aircon_Graph_Y = static_cast<short>(std::clamp<long long>(y, -32768, 32767));
+        g.Aircon_Graph_Y = Graph_Height(g.Koki_Total_W / 100.0 * 0.85 / g.Graph_Div + g.Graph_Y0);
     }
 }
 

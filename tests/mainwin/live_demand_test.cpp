@@ -222,3 +222,31 @@ TEST_F(LiveDemandTest, Screenshot) {
 }
 
 }  // namespace
+
+namespace {
+
+// A demand far above the full scale is drawn on the top edge, never past it
+// or wrapped round; a limit above the scale draws no limit line.
+TEST_F(LiveDemandTest, HeightsAreClampedToTheSurface) {
+    auto& f = start("18");  // 100 kW full scale
+    app().g.Genkai_kW = QStringLiteral("90000");
+    DFrame d1;
+    d1.act = QStringLiteral("999999");
+    d1.pred = QStringLiteral("999999");
+    receive(d1);
+    DFrame d2 = d1;
+    d2.ss = QStringLiteral("45");
+    receive(d2);
+    const auto act = linesIn(f.Pict_1, kAct);
+    ASSERT_FALSE(act.empty());
+    for (const auto& l : f.Pict_1.lines()) {
+        EXPECT_GE(l.from.y(), 0);
+        EXPECT_LE(l.from.y(), 600);
+        EXPECT_GE(l.to.y(), 0);
+        EXPECT_LE(l.to.y(), 600);
+    }
+    EXPECT_EQ(act.back().to.y(), 600);
+    EXPECT_TRUE(linesIn(f.Pict_1, kLimit).empty());
+}
+
+}  // namespace
