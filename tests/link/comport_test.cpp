@@ -84,6 +84,7 @@ TEST_F(ComPortTest, PortThatCannotOpenLeavesEverySenderSilent) {
 }
 
 TEST_F(ComPortTest, WithoutAPortOpeningMakesASerialPortOnTheMappedDevice) {
+    app().portDevices.clear();  // the fixture's stand-ins off: the default device names show
     app().portDevices[5] = t.root() + QStringLiteral("/no-such-device");
     files("\"04\"", "\"01\"");
     mlink::Open_Com_Port(app());
