@@ -2,6 +2,7 @@
 
 #include <QFrame>
 #include <QLabel>
+#include <QTableWidget>
 #include <QLayout>
 
 #include "ui/twips.h"
@@ -38,7 +39,7 @@ Form1::Form1(App& a)
       Timer7(a.timers, QStringLiteral("Timer7")),
       Timer8(a.timers, QStringLiteral("Timer8")),
       Timer9(a.timers, QStringLiteral("Timer9")) {
-    setSize(10900, 9900);
+    setSize(13520, 9900);
     StatusBar1.setPanel(2, QStringLiteral("Tolvane_Viewer"));
     StatusBar1.setPanel(3, QStringLiteral("2003年01月01日"));
     StatusBar1.setPanel(4, QStringLiteral("00時00分00秒"));
@@ -119,7 +120,12 @@ void Form1::layOut() {
     for (ui::Label* l : {&Label17, &Label19, &Label2, &Label4, &Label26, &Label35, &Label15, &Label27})
         l->widget()->raise();
 
-    MSFlexGrid1.place(60, 7400, 10700, 2050);
+    // Wide enough for column 0 (980) and the 30 channel columns (410 each):
+    // every channel of a row is in view without scrolling.
+    MSFlexGrid1.place(60, 7400, 13340, 2050);
+    QFont small = MSFlexGrid1.widget()->font();
+    small.setPointSizeF(8);
+    MSFlexGrid1.widget()->setFont(small);
 }
 
 void Form1::Form_Load() {
@@ -131,12 +137,12 @@ void Form1::fitToBody() {
     // The design size counts the caption bar only; menus, toolbar and status
     // bar sit outside the body here, so the window grows to keep the body's
     // full design area (graph and status grid) visible.
-    body()->setMinimumSize(ui::twipsToPx(10820), ui::twipsToPx(9510));
+    body()->setMinimumSize(ui::twipsToPx(13460), ui::twipsToPx(9510));
     QWidget* w = widget();
     w->setMinimumSize(0, 0);
     w->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     const QSize need = w->layout() ? w->layout()->totalMinimumSize() : w->minimumSizeHint();
-    w->setFixedSize(need.expandedTo(QSize(ui::twipsToPx(10900), 0)));
+    w->setFixedSize(need.expandedTo(QSize(ui::twipsToPx(13520), 0)));
 }
 
 bool Form1::QueryUnload() {
