@@ -1,7 +1,7 @@
 // Bytes per second through the receiver and the reply dispatch, for a
 // recorded stream of mixed frames, beside the fastest line rate the console
 // offers (115200 baud, 8 data bits, 2 stop bits: 10,473 characters a second).
-#include <benchmark/benchmark.h>
+#include "bench_main.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -82,11 +82,4 @@ BENCHMARK(BM_ReceiveAndDispatch)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication qapp(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+PRADNEX_BENCHMARK_MAIN()

@@ -1,7 +1,7 @@
 // Start-up: time from making the App to the main window loaded and shown
 // (base files, names, frame, folders), and the process's peak memory after
 // one simulated hour of polling against the simulator.
-#include <benchmark/benchmark.h>
+#include "bench_main.h"
 #include <sys/resource.h>
 
 #include <QApplication>
@@ -80,11 +80,4 @@ BENCHMARK(BM_OneHourOfPolling)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication qapp(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+PRADNEX_BENCHMARK_MAIN()

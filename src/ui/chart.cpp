@@ -10,34 +10,11 @@
 #include <algorithm>
 
 #include "ui/controls.h"
+#include "ui/leading_number.h"
 #include "ui/window.h"
 
 namespace ui {
 
-namespace {
-// Leading number of a text (blanks skipped); nothing readable gives 0.
-double leadingNumber(const QString& text) {
-    int i = 0;
-    const int n = text.size();
-    while (i < n && text[i] == u' ') ++i;
-    QString num;
-    if (i < n && (text[i] == u'-' || text[i] == u'+')) num += text[i++];
-    bool digits = false, point = false;
-    for (; i < n; ++i) {
-        const QChar ch = text[i];
-        if (ch.isDigit() && ch.unicode() < 128) {
-            num += ch;
-            digits = true;
-        } else if (ch == u'.' && !point) {
-            num += ch;
-            point = true;
-        } else {
-            break;
-        }
-    }
-    return digits ? num.toDouble() : 0.0;
-}
-}  // namespace
 
 Chart::Chart(Window& parent, const QString& name, Type type) : type_(type) {
     chart_ = new QChart;

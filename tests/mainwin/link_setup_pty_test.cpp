@@ -13,15 +13,7 @@
 
 namespace {
 
-bool waitFor(const std::function<bool()>& done, int ms = 3000) {
-    QDeadlineTimer deadline(ms);
-    while (!done()) {
-        if (deadline.hasExpired()) return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        QThread::msleep(1);
-    }
-    return true;
-}
+using testkit::waitFor;
 
 TEST(LinkSetupPty, SetFrameLeavesBeforeThePortReopens) {
     testkit::TestApp t;

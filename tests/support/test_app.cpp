@@ -49,7 +49,10 @@ void TestApp::putFixture(const QString& fixture, const QString& logical) {
 
 }  // namespace testkit
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QPixmap>
+#include <QThread>
 #include <QWidget>
 
 namespace testkit {
@@ -57,5 +60,17 @@ void snap(QWidget* w, const QString& name) {
     const QByteArray dir = qgetenv("PRADNEX_SHOTS");
     if (dir.isEmpty() || !w) return;
     w->grab().save(QString::fromLocal8Bit(dir) + u'/' + name + QStringLiteral(".png"));
+}
+}  // namespace testkit
+
+namespace testkit {
+bool waitFor(const std::function<bool()>& done, int ms) {
+    QDeadlineTimer deadline(ms);
+    while (!done()) {
+        if (deadline.hasExpired()) return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QThread::msleep(1);
+    }
+    return true;
 }
 }  // namespace testkit

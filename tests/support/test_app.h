@@ -45,7 +45,11 @@ protected:
 
 }  // namespace testkit
 
+#include <functional>
+
 namespace testkit {
+// Serves the event loop (a real line, a pty) until `done` or `ms` have passed.
+bool waitFor(const std::function<bool()>& done, int ms = 3000);
 // Saves a picture of a window into $PRADNEX_SHOTS (when set), to look at.
 void snap(QWidget* w, const QString& name);
 }  // namespace testkit
