@@ -1,32 +1,10 @@
 #include "mainwin/aircon_status_window.h"
 
-#include "mainwin/status_decoders.h"
+#include "mainwin/status_grid.h"
 
 namespace mainwin {
 
 using namespace core;
-
-namespace {
-
-const QColor kGround(192, 255, 192);
-const QColor kFixed(128, 255, 128);
-
-struct Mark {
-    QString text;
-    QColor color = kUnlit;
-};
-
-QChar charAt(const QString& s, int pos) {
-    const QString one = mid(s, pos, 1);
-    return one.isEmpty() ? QChar() : one[0];
-}
-
-void paint(ui::Grid& grid, int row, int col, const Mark& m) {
-    grid.setCellBackColorAt(row, col, m.color);
-    grid.setTextMatrix(row, col, m.text);
-}
-
-}  // namespace
 
 Form12::Form12(App& a)
     : ui::Window(Number, QStringLiteral("空調機動作状態")),
@@ -42,33 +20,23 @@ Form12::Form12(App& a)
     Combo2.place(2700, 120, 3600, 330);
     Command1.place(11900, 80, 2200, 420);
     MSFlexGrid1.place(120, 600, 14060, 3400);
-    compactRows(MSFlexGrid1);
-    for (int i = 1; i <= 9; ++i) Combo1.AddItem(QStringLiteral("CH_%1--CH_%2").arg(two(10 * i - 9), two(10 * i)));
-    Combo1.setText(QStringLiteral("CH_01--CH_10"));
-    MSFlexGrid1.setBackColor(kGround);
-    MSFlexGrid1.setBackColorFixed(kFixed);
-    MSFlexGrid1.setBackColorSel(kFixed);
+    styleStatusGrid(MSFlexGrid1);
+    fillBlockCombo(Combo1, QStringLiteral("CH_"), 9, 10);
     Combo1.onClick = [this] { Combo1_Click(); };
     Command1.onClick = [this] { Command1_Click(); };
-    Timer1.setInterval(1000);
-    Timer1.onTick = [this] { Show_Aircon_Status(); };
-    Timer1.setEnabled(true);
+    refreshEverySecond(Timer1, [this] { Show_Aircon_Status(); });
 }
 
 void Form12::Form_Load() {
     auto& g = app.g;
     setPosition(800, 4800);
-    const int widths[11] = {1000, 2930, 700, 700, 700, 700, 700, 2400, 1300, 1310, 1320};
-    const QString headers[11] = {QStringLiteral("ＣＨ_番号"),  QStringLiteral("ＣＨ 名称"),
-                                 QStringLiteral("運転"),       QStringLiteral("制御"),
-                                 QStringLiteral("停止"),       QStringLiteral("異常"),
-                                 QStringLiteral("強制"),       QStringLiteral("        動作状態 "),
-                                 QStringLiteral("現在電力  "), QStringLiteral(" 温度データ"),
-                                 QStringLiteral(" 季節_時限")};
-    for (int c = 0; c < 11; ++c) {
-        MSFlexGrid1.setColWidth(c, widths[c]);
-        MSFlexGrid1.setTextMatrix(0, c, headers[c]);
-    }
+    const StatusColumn columns[] = {{1000, QStringLiteral("ＣＨ_番号")},  {2930, QStringLiteral("ＣＨ 名称")},
+                                    {700, QStringLiteral("運転")},        {700, QStringLiteral("制御")},
+                                    {700, QStringLiteral("停止")},        {700, QStringLiteral("異常")},
+                                    {700, QStringLiteral("強制")},        {2400, QStringLiteral("        動作状態 ")},
+                                    {1300, QStringLiteral("現在電力  ")}, {1310, QStringLiteral(" 温度データ")},
+                                    {1320, QStringLiteral(" 季節_時限")}};
+    setStatusColumns(MSFlexGrid1, columns);
     for (int c : {0, 2, 3, 4, 5, 6, 10}) MSFlexGrid1.setColAlignment(c, ui::Align::Center);
     MSFlexGrid1.setColAlignment(1, ui::Align::LeftBottom);
     MSFlexGrid1.setColAlignment(7, ui::Align::Left);
@@ -88,31 +56,24 @@ void Form12::Form_Load() {
     Show_Aircon_Status();
 }
 
-void Form12::Form_Unload() {
-    Timer1.setEnabled(false);
-    app.g.Status_Msg.clear();
-    app.g.Form_No = 1;
-    app.setPanel2(QStringLiteral("Tolvane_Viewer"));
-}
+void Form12::Form_Unload() { closeStatusWindow(app, Timer1); }
 
 int Form12::block() const { return std::max(Combo1.ListIndex(), 0); }
 
 void Form12::Combo1_Click() {
     auto& g = app.g;
-    MSFlexGrid1.setVisible(false);
-    MSFlexGrid1.setHighLight(false);
-    const int p = block();
-    g.CH_Block = QString::number(p + 1);
-    g.CH_Block_Name = Combo1.List(p);
-    for (int i = 1; i <= 10; ++i) {
-        MSFlexGrid1.setTextMatrix(i, 0, QStringLiteral("CH_") + two(10 * p + i));
-        for (int c : {1, 9, 10}) MSFlexGrid1.setTextMatrix(i, c, QString());
-    }
-    Load_CH_Names(app);
-    g.Form_No = Number;
-    Show_CH_Names(app);
-    MSFlexGrid1.setHighLight(true);
-    MSFlexGrid1.setVisible(true);
+    whileHidden(MSFlexGrid1, [&] {
+        const int p = block();
+        g.CH_Block = QString::number(p + 1);
+        g.CH_Block_Name = Combo1.List(p);
+        for (int i = 1; i <= 10; ++i) {
+            MSFlexGrid1.setTextMatrix(i, 0, QStringLiteral("CH_") + two(10 * p + i));
+            for (int c : {1, 9, 10}) MSFlexGrid1.setTextMatrix(i, c, QString());
+        }
+        Load_CH_Names(app);
+        g.Form_No = Number;
+        Show_CH_Names(app);
+    });
 }
 
 void Form12::Command1_Click() {
@@ -121,17 +82,16 @@ void Form12::Command1_Click() {
 }
 
 void Form12::Show_Aircon_Status() {
+    repaintHidden(MSFlexGrid1, [this] {
+        showTemperatures();
+        showChannels();
+    });
+}
+
+void Form12::showTemperatures() {
     const auto& g = app.g;
     ui::Grid& grid = MSFlexGrid1;
-    grid.setHighLight(false);
-    grid.setVisible(false);
-
     const int p = block();
-    const int n = p + 1;
-    const QString& fields = g.Koki_WS_Data[n];
-    const QString& modes = g.Koki_WS_Sub[n];
-
-    // Temperatures.
     for (int i = 1; i <= 10; ++i) {
         const int c = 10 * p + i;
         bool ok = false;
@@ -156,115 +116,58 @@ void Form12::Show_Aircon_Status() {
         grid.setTextMatrix(
             i, 9, mid(rec, 1, 1) + format(val(digits) / 10.0, QStringLiteral("00.0")) + QStringLiteral("_℃ ") + kind);
     }
+}
 
-    // Status marks, state text, power and season.
+void Form12::showChannels() {
+    const auto& g = app.g;
+    ui::Grid& grid = MSFlexGrid1;
+    const int p = block();
+    const int n = p + 1;
+    const QString& fields = g.Koki_WS_Data[n];
+    const QString& modes = g.Koki_WS_Sub[n];
+
     for (int i = 1; i <= 10; ++i) {
         const int c = 10 * p + i;
         const QString field = mid(fields, 5 * (i - 1) + 1, 5);
-        QString power = kwText(airconChannelW(app, c, field, false));
 
-        Mark run, ctl, stop;
-        bool schedule = false;
-        switch (charAt(field, 1).unicode()) {
-            case u'A':
-                schedule = true;
-                [[fallthrough]];
-            case u'0':
-                stop = {QStringLiteral("off"), kStopBlue};
-                break;
-            case u'B':
-                schedule = true;
-                [[fallthrough]];
-            case u'1':
-                run = {QStringLiteral("ON"), kRunGreen};
-                break;
-            case u'C':
-                schedule = true;
-                [[fallthrough]];
-            case u'3':
-                ctl = {QStringLiteral("ON"), kControlOrange};
-                break;
-            default:
-                power.clear();
-                break;
-        }
-        paint(grid, i, 2, run);
-        paint(grid, i, 3, ctl);
-        paint(grid, i, 4, stop);
+        // A channel on a schedule sends 'A', 'B', 'C' for stop, run, control.
+        QChar first = fieldChar(field, 1);
+        const bool schedule = first == u'A' || first == u'B' || first == u'C';
+        if (schedule) first = first == u'A' ? u'0' : first == u'B' ? u'1' : u'3';
+        const RunMarks marks = runMarks(first);
 
-        QString state;
-        Mark forced, fault;
-        switch (charAt(field, 2).unicode()) {
-            case u'0':
-                state = QStringLiteral("　通常運転");
-                break;
+        const QChar second = fieldChar(field, 2);
+        OperatingState state = operatingState(second, marks);
+        Mark forced;
+        switch (second.unicode()) {
             case u'1':
-                state = QStringLiteral(" 緊急停止対象外設定 ");
                 forced = {QStringLiteral("OFF1"), kStopBlue};
                 break;
             case u'2':
-                state = QStringLiteral(" 緊急停止対象外内部 ");
                 forced = {QStringLiteral("OFF2"), kStopBlue};
                 break;
-            case u'3':
-                state = QStringLiteral(" 制御中 ");
-                break;
             case u'G':
-                state = QStringLiteral(" 注意警報 制御中 ");
                 forced = {QStringLiteral("ON"), QColor(254, 255, 0)};
                 break;
             case u'H':
-                state = QStringLiteral(" 警戒警報 制御中 ");
                 forced = {QStringLiteral("ON"), QColor(254, 220, 0)};
                 break;
             case u'4':
-                state = QStringLiteral(" 限界警報 制御中 ");
                 forced = {QStringLiteral("ON"), kControlOrange};
                 break;
-            case u'5':
-                state = QStringLiteral(" 交互 非制御中 ");
-                break;
-            case u'6':
-                state = run.text == QLatin1String("ON") ? QStringLiteral(" 制御準備中   ")
-                                                        : QStringLiteral(" COMP 停止中  ");
-                break;
-            case u'7':
-                state = QStringLiteral(" 連続 制御中 ");
-                break;
-            case u'8':
-                state = QStringLiteral(" 制御対象外設定 ");
-                fault = {QStringLiteral("OUT1"), kStopBlue};
-                break;
-            case u'9':
-                state = QStringLiteral(" 制御エラー ");
-                fault = {QStringLiteral("CPER"), QColor(255, 200, 0)};
-                break;
-            case u'A':
-                state = QStringLiteral(" SW_OFFモード ");
-                fault = {QStringLiteral("OUT2"), kStopBlue};
-                break;
-            case u'E':
-                state = QStringLiteral(" 通信エラー ");
-                fault = {QStringLiteral("CMER"), QColor(255, 255, 0)};
-                paint(grid, i, 4, Mark{});
-                break;
             case u'T':
-                state = QStringLiteral(" 温度ｾﾝｻｰ異常 ");
-                fault = {QStringLiteral(" THMER"), QColor(255, 255, 0)};
+                state = {QStringLiteral(" 温度ｾﾝｻｰ異常 "), {QStringLiteral(" THMER"), QColor(255, 255, 0)}};
                 break;
             case u'F':
-                forced = {QString(), run.color};
-                fault = {QString(), ctl.color};
-                power.clear();
+                forced = {QString(), marks.run.color};
                 break;
             default:
-                power.clear();
                 break;
         }
-        grid.setTextMatrix(i, 7, state);
-        paint(grid, i, 6, forced);
-        paint(grid, i, 5, fault);
-        grid.setTextMatrix(i, 8, power);
+        paintMarks(grid, i, marks, state);
+        paintMark(grid, i, 6, forced);
+        grid.setTextMatrix(i, 7, state.text);
+        grid.setTextMatrix(i, 8, marks.known && state.known ? kwText(airconChannelW(app, c, field, false)) : QString());
 
         if (!modes.isEmpty()) {
             const QString m1 = mid(modes, 2 * i - 1, 1);
@@ -285,11 +188,6 @@ void Form12::Show_Aircon_Status() {
             grid.setTextMatrix(i, 10, season);
         }
     }
-
-    grid.setHighLight(true);
-    grid.setVisible(true);
-    grid.setRow(1);
-    grid.setCol(1);
 }
 
 }  // namespace mainwin

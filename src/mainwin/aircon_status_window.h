@@ -26,6 +26,9 @@ private:
     void Combo1_Click();
     void Command1_Click();
     int block() const;
+    void showTemperatures();
+    // Marks, state text, power and season of each channel.
+    void showChannels();
 };
 
 }  // namespace mainwin
