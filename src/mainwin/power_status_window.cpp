@@ -1,15 +1,10 @@
 #include "mainwin/power_status_window.h"
 
-#include "mainwin/status_decoders.h"
+#include "mainwin/status_grid.h"
 
 namespace mainwin {
 
 using namespace core;
-
-namespace {
-const QColor kGround(192, 255, 192);
-const QColor kFixed(128, 255, 128);
-}  // namespace
 
 Form41::Form41(App& a)
     : ui::Window(Number, QStringLiteral("電力計測状態")),
@@ -28,12 +23,8 @@ Form41::Form41(App& a)
     Command1.place(3200, 7800, 1500, 450);
     Command2.place(4850, 7800, 1500, 450);
     Command3.place(11980, 7800, 2300, 450);
-    for (ui::Grid* grid : {&MSFlexGrid1, &MSFlexGrid2}) {
-        compactRows(*grid);
-        grid->setBackColor(kGround);
-        grid->setBackColorFixed(kFixed);
-        grid->setBackColorSel(kFixed);
-    }
+    styleStatusGrid(MSFlexGrid1);
+    styleStatusGrid(MSFlexGrid2);
     MSChart1.setSize(20, 1);
     MSChart1.setTitle(QStringLiteral("電力計測状態"));
     MSChart1.setAxisTitle(QStringLiteral("KW"));
@@ -88,12 +79,7 @@ void Form41::Form_Load() {
     Timer1.restart(50);
 }
 
-void Form41::Form_Unload() {
-    app.g.Status_Msg.clear();
-    app.g.Form_No = 1;
-    Timer1.setEnabled(false);
-    app.setPanel2(QStringLiteral("Tolvane_Viewer"));
-}
+void Form41::Form_Unload() { closeStatusWindow(app, Timer1); }
 
 void Form41::writeHeaders() {
     const int a = 20 * (page_ - 1);
@@ -147,15 +133,13 @@ void Form41::Timer1_Timer() {
 void Form41::Draw_Pwr_Chart() {
     auto& g = app.g;
     MSChart1.setVisible(false);
-    MSFlexGrid1.setHighLight(false);
-    MSFlexGrid1.setVisible(false);
-    g.Pwr_Chart_Data = pageValues(app, page_) + QString(35, u' ');
-    for (int i = 1; i <= 20; ++i) {
-        MSChart1.setRow(i);
-        MSChart1.setData(cint(val(mid(g.Pwr_Chart_Data, 4 * i - 3, 4))) / 10.0);
-    }
-    MSFlexGrid1.setHighLight(true);
-    MSFlexGrid1.setVisible(true);
+    whileHidden(MSFlexGrid1, [&] {
+        g.Pwr_Chart_Data = pageValues(app, page_) + QString(35, u' ');
+        for (int i = 1; i <= 20; ++i) {
+            MSChart1.setRow(i);
+            MSChart1.setData(cint(val(mid(g.Pwr_Chart_Data, 4 * i - 3, 4))) / 10.0);
+        }
+    });
     MSFlexGrid2.setVisible(true);
     MSChart1.setVisible(true);
 }
@@ -173,12 +157,10 @@ void Form41::Show_Values() {
 }
 
 void Form41::Show_Pwr_Page() {
-    MSFlexGrid1.setHighLight(false);
-    MSFlexGrid1.setVisible(false);
-    Show_Values();
-    Show_Pwr_Readout(app, false);
-    MSFlexGrid1.setHighLight(true);
-    MSFlexGrid1.setVisible(true);
+    whileHidden(MSFlexGrid1, [this] {
+        Show_Values();
+        Show_Pwr_Readout(app, false);
+    });
     MSFlexGrid2.setVisible(true);
 }
 
