@@ -3,6 +3,10 @@
 #include "core/services.h"
 #include "link/services.h"
 #include "mainwin/services.h"
+#include "download/services.h"
+#include "settings_ac/services.h"
+#include "settings_other/services.h"
+#include "views/services.h"
 
 namespace app {
 
@@ -15,6 +19,10 @@ void wire(core::App& app) {
     mainwin::installMenus(app);
     mainwin::installDemand(app);
     mainwin::installUnitReplies(app);
+    download::install(app);
+    views::install(app);
+    settings_ac::install(app);
+    settings_other::install(app);
 }
 
 }  // namespace app

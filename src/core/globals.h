@@ -2,14 +2,18 @@
 // `g`: every shared global under its own name. Each area keeps its own part.
 #include "core/globals_base.h"
 #include "core/globals_demand.h"
+#include "core/globals_download.h"
 #include "core/globals_link.h"
 #include "core/globals_menus.h"
 #include "core/globals_names.h"
 #include "core/globals_settings.h"
+#include "core/globals_setwin.h"
 #include "core/globals_status.h"
+#include "core/globals_views.h"
 
 namespace core {
 
-struct Globals : BaseGlobals, LinkGlobals, DemandGlobals, StatusGlobals, NamesGlobals, SettingsGlobals, MenusGlobals {};
+struct Globals : BaseGlobals, LinkGlobals, DemandGlobals, StatusGlobals, NamesGlobals, SettingsGlobals, MenusGlobals,
+                 DownloadGlobals, ViewsGlobals, SetWinGlobals {};
 
 }  // namespace core

@@ -1,0 +1,11 @@
+#pragma once
+// What the other layers use of the downloads and the archive.
+namespace core {
+class App;
+}
+
+namespace download {
+// Registers the download receivers by name, the download windows by number
+// and the download timers' ticks for when the main window loads.
+void install(core::App& app);
+}  // namespace download
