@@ -172,9 +172,23 @@ bool Files::appendLine(const QString& logical, const QString& line) {
     const auto p = map(logical);
     if (!p) return fail(QStringLiteral("書き込みできません"), logical);
     QFile f(*p);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Append)) return fail(QStringLiteral("書き込みできません"), logical);
+    // Unbuffered: a short write is seen here, not later at the close.
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))
+        return fail(QStringLiteral("書き込みできません"), logical);
+    const qint64 before = f.size();
     const QByteArray bytes = toSjis(line) + "\r\n";
-    if (f.write(bytes) != bytes.size() || !f.flush()) return fail(QStringLiteral("書き込みできません"), logical);
+    bool whole = false;
+    if (failNext_) {
+        failNext_ = false;
+        f.write(bytes.left(bytes.size() / 2));
+    } else {
+        whole = f.write(bytes) == bytes.size();
+    }
+    if (!whole) {
+        // A piece of a record would glue the next append onto it: cut it off.
+        f.resize(before);
+        return fail(QStringLiteral("書き込みできません"), logical);
+    }
     return true;
 }
 
