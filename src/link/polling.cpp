@@ -34,6 +34,7 @@ void removeDmndWork(App& app) {
 void giveUp(App& app) {
     auto& g = app.g;
     core::Form1* f = app.form1();
+    app.entries.call("Transfer_Given_Up");
     if (g.Dl_State == 1) {
         removeDmndWork(app);
         g.Status_Msg = QStringLiteral("  ﾀﾞｳﾝﾛｰﾄﾞ 不良終了");
@@ -118,6 +119,8 @@ void Reply_Timeout(App& app) {
         giveUp(app);
         return;
     }
+    // The master unit answers a resend from the start.
+    app.entries.call("Transfer_Resend");
     Output_Frame(app, g.Last_Cmd.toLatin1());
     if (f) f->Timer7.setEnabled(true);
 }
