@@ -2,12 +2,12 @@
 // files and the archive copies (one open-append-close per record), as a
 // multiple of the fastest line rate (115200 baud 8N2: 10,473 characters a
 // second). Run on a tmpfs data root and on the disk.
+#include "bench_console.h"
 #include "bench_main.h"
 
 #include <QDir>
 #include <QTemporaryDir>
 
-#include "app/wiring.h"
 #include "core/services.h"
 #include "download/services.h"
 #include "link/services.h"
@@ -38,15 +38,8 @@ struct Console {
         QDir(dir.path()).mkpath(QStringLiteral("ZRDAT/TEMP"));
         QDir(dir.path()).mkpath(QStringLiteral("ZRDMLOG"));
         QDir(dir.path()).mkpath(QStringLiteral("ZRDMDAY"));
-        core::AppOptions opt;
-        opt.root = dir.path();
-        opt.virtualTime = true;
-        opt.scriptedDialogs = true;
-        app = std::make_unique<core::App>(opt);
-        app::wire(*app);
+        app = benchConsole(dir.path());
         app->settableClock()->set(QDateTime(QDate(2024, 5, 15), QTime(9, 5)));
-        mlink::Use_Memory_Port(*app);
-        app->forms.show<core::Form1>();
     }
     void startMonth() {
         download::TransferStart s;
