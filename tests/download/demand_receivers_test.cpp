@@ -103,6 +103,8 @@ TEST_F(DemandReceiverTest, MonthFilesEveryDayAndTheMonth) {
     begin(TransferKind::DemandMonth, 24, 4, 1, 30);
     QStringList panels;
     for (int d = 1; d <= 30; ++d) {
+        // A window moving the working date meanwhile changes nothing of the transfer.
+        if (d == 5) g().Dl_MM = QStringLiteral("07");
         day(d == 3 ? 0 : 48);
         receive(QStringLiteral("DK"));
         if (d < 30) {
