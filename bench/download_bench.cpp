@@ -2,12 +2,11 @@
 // files and the archive copies (one open-append-close per record), as a
 // multiple of the fastest line rate (115200 baud 8N2: 10,473 characters a
 // second). Run on a tmpfs data root and on the disk.
-#include "bench_console.h"
-#include "bench_main.h"
-
 #include <QDir>
 #include <QTemporaryDir>
 
+#include "bench_console.h"
+#include "bench_main.h"
 #include "core/services.h"
 #include "download/services.h"
 #include "link/services.h"
@@ -24,7 +23,8 @@ QByteArray monthStream() {
     for (int d = 1; d <= 31; ++d) {
         for (int slot = 0; slot < 48; ++slot) {
             const QByteArray v = QByteArray::number(1000 + d * 48 + slot).rightJustified(6, '0');
-            s += frame("MD0" + v + QByteArray::number(500 + slot).rightJustified(6, '0') + QByteArray::number(slot % 5));
+            s +=
+                frame("MD0" + v + QByteArray::number(500 + slot).rightJustified(6, '0') + QByteArray::number(slot % 5));
         }
         s += frame("DK");
     }

@@ -3,7 +3,6 @@
 #include <iconv.h>
 
 #include <QList>
-
 #include <algorithm>
 #include <cerrno>
 #include <cstring>

@@ -6,9 +6,9 @@
 
 namespace {
 
+using core::TransferKind;
 using dltest::DownloadTest;
 using dltest::md;
-using core::TransferKind;
 
 class DemandReceiverTest : public DownloadTest {
 protected:
@@ -21,7 +21,7 @@ protected:
         s.xfer.firstDay = first;
         s.xfer.days = days;
         download::Set_Stop_Point(app(), s.xfer);
-        s.frame = kind == TransferKind::MaxDemand ? download::Max_Dmnd_Req(yy, mm)
+        s.frame = kind == TransferKind::MaxDemand   ? download::Max_Dmnd_Req(yy, mm)
                   : kind == TransferKind::DemandDay ? download::Dmnd_Day_Req(yy, mm, first)
                                                     : download::Dmnd_Month_Req(QStringLiteral("1"), yy, mm);
         ASSERT_TRUE(download::Begin_Transfer(app(), s));
@@ -42,8 +42,9 @@ protected:
         return f;
     }
     void day(int records) {
-        for (int s = 0; s < records; ++s) receive(md(QStringLiteral("%1").arg(1000 + s, 6, 10, QChar(u'0')),
-                                                     QStringLiteral("000500"), QStringLiteral("1")));
+        for (int s = 0; s < records; ++s)
+            receive(md(QStringLiteral("%1").arg(1000 + s, 6, 10, QChar(u'0')), QStringLiteral("000500"),
+                       QStringLiteral("1")));
     }
 };
 
@@ -282,8 +283,7 @@ TEST_F(DemandReceiverTest, RecordsKeepTheTimeOutAwayAndAResendStartsAgain) {
     EXPECT_EQ(g().Rec_Count, 30);
     EXPECT_FALSE(app().files.exists(download::kDmndWork));
     for (int d = 1; d <= 2; ++d) {
-        for (int s = 0; s < 48; ++s)
-            receive(md(QStringLiteral("%1").arg(d * 1000, 6, 10, QChar(u'0')), "000000", "0"));
+        for (int s = 0; s < 48; ++s) receive(md(QStringLiteral("%1").arg(d * 1000, 6, 10, QChar(u'0')), "000000", "0"));
         receive(QStringLiteral("DK"));
     }
     const QString folder = QStringLiteral("C:\\ZRDMDAY\\Y2024\\M04\\DMDAY");
@@ -296,8 +296,8 @@ TEST_F(DemandReceiverTest, RecordsKeepTheTimeOutAwayAndAResendStartsAgain) {
 
 namespace {
 
-using dltest::DownloadTest;
 using core::TransferKind;
+using dltest::DownloadTest;
 
 class DemandFailureTest : public DownloadTest {};
 

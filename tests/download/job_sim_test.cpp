@@ -49,9 +49,7 @@ protected:
         }
         return out;
     }
-    QString dayPath(const QDate& d) {
-        return download::Dmday_Archive(d.year() % 100, d.month(), d.day());
-    }
+    QString dayPath(const QDate& d) { return download::Dmday_Archive(d.year() % 100, d.month(), d.day()); }
     sim::MasterSim master;
 };
 
@@ -63,8 +61,7 @@ TEST_F(JobSimTest, JobOverAMonthEndFetchesBothMonthsThenEnds) {
     EXPECT_EQ(master.requests()[0].body, QByteArray("DMM0240401"));
     EXPECT_EQ(g().Auto_Seq, QStringLiteral("DM3"));
     run(20000);
-    for (int d = 1; d <= 30; ++d)
-        ASSERT_EQ(t.readRaw(dayPath(QDate(2024, 4, d))), dayFile(QDate(2024, 4, d), 48)) << d;
+    for (int d = 1; d <= 30; ++d) ASSERT_EQ(t.readRaw(dayPath(QDate(2024, 4, d))), dayFile(QDate(2024, 4, d), 48)) << d;
     EXPECT_EQ(t.readRaw(download::Dmnd_Month_Archive(24, 4)), monthFile(2024, 4, 30, 48));
     // The next month up to the half hour in progress (10:00 is slot 20).
     for (int d = 1; d <= 14; ++d) ASSERT_EQ(t.readRaw(dayPath(QDate(2024, 5, d))), dayFile(QDate(2024, 5, d), 48)) << d;
@@ -90,8 +87,7 @@ TEST_F(JobSimTest, AStalledAnswerStartsAgainAndEveryDayKeepsItsOwnRecords) {
     g().Dl_MM = QStringLiteral("04");
     ASSERT_TRUE(download::Start_Dmnd_Month_Get(app()));
     run(30000);
-    for (int d = 1; d <= 30; ++d)
-        ASSERT_EQ(t.readRaw(dayPath(QDate(2024, 4, d))), dayFile(QDate(2024, 4, d), 48)) << d;
+    for (int d = 1; d <= 30; ++d) ASSERT_EQ(t.readRaw(dayPath(QDate(2024, 4, d))), dayFile(QDate(2024, 4, d), 48)) << d;
     EXPECT_EQ(t.readRaw(download::Dmnd_Month_Archive(24, 4)), monthFile(2024, 4, 30, 48));
     int dmm = 0;
     for (const auto& r : master.requests()) dmm += r.body == "DMM0240401";
@@ -123,8 +119,8 @@ TEST_F(JobSimTest, TodayEndsAtTheLastCompleteHalfHourOnCommandAndMaximaByDay) {
     const QStringList maxima = lines(download::MaxDmnd_Archive(24, 5));
     ASSERT_EQ(maxima.size(), 14);
     const QByteArray mx = sim::maxDemandBody(QDate(2024, 5, 3), targets());
-    EXPECT_EQ(maxima[2], QStringLiteral("24/05/03\t") + QString::fromLatin1(mx.mid(3, 2) + ':' + mx.mid(5, 2)) +
-                             u'\t' + QString::fromLatin1(mx.mid(7, 6)));
+    EXPECT_EQ(maxima[2], QStringLiteral("24/05/03\t") + QString::fromLatin1(mx.mid(3, 2) + ':' + mx.mid(5, 2)) + u'\t' +
+                             QString::fromLatin1(mx.mid(7, 6)));
     EXPECT_FALSE(download::Is_Busy(app()));
 }
 

@@ -44,8 +44,9 @@ TEST_F(DemandDownloadE2E, DailyCheckFetchesTheLoggedMonthAndResets) {
     ASSERT_TRUE(waitFor([&] { return !raw.isEmpty(); }));  // the first status poll
     EXPECT_FALSE(raw.contains("DMM"));
     t.advance(1);
-    const QByteArray request("\x02"
-                             "DMM0240401\x03");
+    const QByteArray request(
+        "\x02"
+        "DMM0240401\x03");
     ASSERT_TRUE(waitFor([&] { return raw.contains(request); }));
     EXPECT_TRUE(raw.endsWith(request));
     EXPECT_EQ(g().Auto_Seq, QStringLiteral("DM3"));
@@ -69,8 +70,9 @@ TEST_F(DemandDownloadE2E, DailyCheckFetchesTheLoggedMonthAndResets) {
     EXPECT_FALSE(waitFor([&] { return raw.size() > before; }, 200));
     t.advance(1);
     ASSERT_TRUE(waitFor([&] { return raw.size() > before; }));
-    EXPECT_TRUE(raw.mid(before).startsWith("\x02"
-                                           "E"));
+    EXPECT_TRUE(
+        raw.mid(before).startsWith("\x02"
+                                   "E"));
 }
 
 }  // namespace
