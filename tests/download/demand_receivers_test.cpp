@@ -338,3 +338,31 @@ TEST_F(DemandFailureTest, AGiveUpInAJobEndsTheJobAndItsStepRunner) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DemandFailureTest, ARepeaterStartWritesItsFrameOnceAndResendsThePlainRequest) {
+    auto& f = start(QDateTime(QDate(2024, 5, 20), QTime(9, 5)));
+    f.Timer9.setEnabled(false);
+    download::TransferStart s;
+    s.xfer.kind = core::TransferKind::DemandDay;
+    s.xfer.yy = 24;
+    s.xfer.mm = 5;
+    s.xfer.firstDay = 12;
+    s.xfer.days = 1;
+    s.xfer.repeater = true;
+    s.frame = download::Relay_Day_Req(24, 5, 12);
+    s.resend = download::Dmnd_Day_Req(24, 5, 12);
+    s.firstWaitMs = 5000;
+    ASSERT_TRUE(download::Begin_Transfer(app(), s));
+    EXPECT_EQ(sent(), QStringList{QStringLiteral("LDOYD0240512")});
+    t.advance(4999);
+    EXPECT_TRUE(sent().isEmpty());
+    t.advance(1);
+    EXPECT_EQ(sent(), QStringList{QStringLiteral("DMD0240512")});
+    EXPECT_EQ(download::Relay_Month_Req(24, 5), mlink::Master_Frame(QStringLiteral("LDOYM1240501")));
+    EXPECT_EQ(download::Max_Dmnd_Req(28, 2), mlink::Master_Frame(QStringLiteral("MXD12802")));
+    EXPECT_EQ(download::Max_Dmnd_Req(27, 2), mlink::Master_Frame(QStringLiteral("MXD02702")));
+}
+
+}  // namespace
