@@ -124,8 +124,10 @@ SettingsCells readSettingsCells(const Files& files, SettingsKind kind, const Set
     CellWriter w(out);
     const auto path = settingsPath(kind, at);
     const std::optional<QStringList> file = path ? files.readLines(*path) : std::nullopt;
-    // These three empty their cells only when there is a file to show.
-    if (!file && (kind == SettingsKind::WEEK_CONT || kind == SettingsKind::SEASN || kind == SettingsKind::TIME)) {
+    // Only the weekday rates keep the grid without a file. A missing band
+    // file empties the cells: another channel's bands shown under this one
+    // would be written as this channel's by the next 書込.
+    if (!file && kind == SettingsKind::WEEK_CONT) {
         out.keepGrid = true;
         return out;
     }

@@ -139,10 +139,10 @@ INSTANTIATE_TEST_SUITE_P(
                  "SEASN.TXT",
                  {},
                  {{1, 1, "03月 21日"}, {1, 2, "06月 20日"}, {2, 2, "09月 22日"}, {3, 1, ""}, {4, 2, ""}}},
-        LoadCase{"SeasonBandsMissingKeepsGrid", SettingsKind::SEASN, nullptr, {}, {{1, 1, nullptr}}, true},
+        LoadCase{"SeasonBandsMissingEmpties", SettingsKind::SEASN, nullptr, {}, {{1, 1, ""}, {4, 2, ""}}},
         LoadCase{
             "TimeBands", SettingsKind::TIME, "TIME.TXT", {}, {{1, 1, "08時 30分"}, {1, 2, "12時 00分"}, {16, 1, ""}}},
-        LoadCase{"TimeBandsMissingKeepsGrid", SettingsKind::TIME, nullptr, {}, {{1, 1, nullptr}}, true},
+        LoadCase{"TimeBandsMissingEmpties", SettingsKind::TIME, nullptr, {}, {{1, 1, ""}, {16, 2, ""}}},
         LoadCase{"TestConditionsUpToTheGridsLastRowAndColumn",
                  SettingsKind::TEST,
                  "TEST_nine_rows.TXT",
