@@ -248,7 +248,9 @@ void rcvE101Sub(App& app) {
         // Only five counts of two digits each replace the channel counts.
         if (!checked(app, b, 16, {{7, 16}})) return;
         app.setStatus(kReadDone);
-        if (app.files.writeRecord(core::kMaxChFile, mid(b, 7, 10))) core::Load_MAX_CH(app);
+        // The counts in memory, and the polling they bound, change only at
+        // the next Load_MAX_CH; the open window shows what was read.
+        if (app.files.writeRecord(core::kMaxChFile, mid(b, 7, 10))) app.forms.refresh(28, "CH");
     } else if (sub == QLatin1String("TC")) {
         if (!checked(app, b, 38, {{7, 28}})) return;
         registerReply(app, 9, core::reply::ChannelRegister, kRegisterReadDone + QStringLiteral("　"),

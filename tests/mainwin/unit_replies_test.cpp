@@ -219,12 +219,13 @@ TEST_F(UnitReplies, AFailedWriteIsNotReportedAsARead) {
 
 TEST_F(UnitReplies, ChannelCountsReplaceMaxChOnlyWhenAllDigits) {
     auto& w = app().forms.show<Form28>();
+    g().Max_Ch_Aircon = QStringLiteral("40");
     receive("E101CH0102030405");
     EXPECT_EQ(t.readRaw(core::kMaxChFile), QByteArray("\"0102030405\"\r\n"));
     EXPECT_EQ(g().Status_Msg, kReadDone);
-    EXPECT_EQ(g().Max_Ch_Aircon, QStringLiteral("01"));
-    EXPECT_EQ(g().Max_Ch_No5, QStringLiteral("05"));
-    EXPECT_EQ(w.refreshed, std::vector<std::string>{"MAX_CH"});
+    // The counts in memory wait for the next Load_MAX_CH.
+    EXPECT_EQ(g().Max_Ch_Aircon, QStringLiteral("40"));
+    EXPECT_EQ(w.refreshed, std::vector<std::string>{"CH"});
 
     for (const QByteArray& body : {QByteArray("E101CH01020304"), QByteArray("E101CH01O2030405"),
                                    QByteArray("E101CH 102030405"), QByteArray("E101CH01020304\"5")}) {
