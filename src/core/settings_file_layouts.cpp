@@ -25,7 +25,7 @@ const Layout& layout(SettingsKind k) {
         {"ALRM_CONT", 8, false, 8, 2, 5},  {"CONTROL", 7, false, 16, 1, 2}, {"WEEK_CONT", 38, false, 8, 2, 4},
         {"WEEK_ONOF", 22, false, 7, 1, 1}, {"SEASN", 23, false, 4, 1, 2},   {"TIME", 24, false, 16, 1, 2},
         {"TEST", 25, false, 8, 1, 7},      {"LOADTM", 33, true, 8, 2, 25},  {"LOAD_CONT", 48, true, 8, 2, 5},
-        {"LDAL_GRP", 50, true, 8, 2, 7},
+        {"LDAL_GRP", 50, true, 8, 2, 7},   {"TEMP", 35, false, 4, 1, 2},
     };
     return table[static_cast<int>(k)];
 }
@@ -101,6 +101,7 @@ SettingsSelection currentSelection(const App& app, SettingsKind kind) {
         case SettingsKind::WEEK_ONOF:
         case SettingsKind::SEASN:
         case SettingsKind::TIME:
+        case SettingsKind::TEMP:
             s.sel = g.Sel_CH;
             break;
         case SettingsKind::TEST:
@@ -154,6 +155,7 @@ SettingsCells readSettingsCells(const Files& files, SettingsKind kind, const Set
         case SettingsKind::TIME:
         case SettingsKind::TEST:
         case SettingsKind::LOAD_CONT:
+        case SettingsKind::TEMP:
             for (int j = 1; j <= upTo(l.rows); ++j) w.clip(j, l.firstCol, l.lastCol, lines[j - 1]);
             break;
         case SettingsKind::WEEK_CONT:

@@ -34,6 +34,7 @@ enum class SettingsKind {
     LOADTM,
     LOAD_CONT,
     LDAL_GRP,
+    TEMP,
 };
 
 // The window whose grid shows a kind.
@@ -100,5 +101,6 @@ void Load_TEST(App& app);
 void Load_LOADTM(App& app);
 void Load_LOAD_CONT(App& app);
 void Load_LDAL_GRP(App& app);
+// The temperature ranges' loader, Load_TEMP_Range, belongs to its window.
 
 }  // namespace core

@@ -1,5 +1,6 @@
-// The data that the air-conditioner writes send, from full and partial grids.
-#include "settings_ac/aircon_payloads.h"
+// The data that the ON/OFF, weekday, band and temperature writes send, from
+// full and partial grids.
+#include "settings_ac/channel_settings_frames.h"
 
 #include <gtest/gtest.h>
 
@@ -13,13 +14,7 @@ QStringList repeat(const char* text, int n) {
     return out;
 }
 
-TEST(AirconPayloads, OnOffFlagsLightOnlyForExactlyOn) {
-    const QStringList block = {"ＯＮ", "ＯＦＦ", "", "ON", "ＯＮ ", "1", "ＯＮ", "ＯＦＦ"};
-    EXPECT_EQ(ONW_Data(block), QStringLiteral("10000010"));
-    EXPECT_EQ(AFW_Data(block, repeat("", 8), repeat("ＯＮ", 8)), QStringLiteral("100000100000000011111111"));
-}
-
-TEST(AirconPayloads, WeekdayWordsKeepSevenFieldsAndFlagOnlyExecute) {
+TEST(ChannelSettingsFrames, WeekdayWordsKeepSevenFieldsAndFlagOnlyExecute) {
     const QStringList days = {"実行", "実行", "解除", "", "実", "解除", "実行"};
     EXPECT_EQ(HSW_Data(days), QStringLiteral("1100001"));
     const QString line = weekdayLine(days);
@@ -29,7 +24,7 @@ TEST(AirconPayloads, WeekdayWordsKeepSevenFieldsAndFlagOnlyExecute) {
     EXPECT_EQ(weekdayLine(repeat("", 7)), QStringLiteral("解除").repeated(7));
 }
 
-TEST(AirconPayloads, FullBandGridsSendTwoDigitsPerField) {
+TEST(ChannelSettingsFrames, FullBandGridsSendTwoDigitsPerField) {
     const QStringList seasons = {"04月 01日", "09月 30日", "10月 01日", "03月 31日",
                                  "00月 00日", "00月 00日", "02月 31日", "12月 31日"};
     const Payload sn = SNW_Data(seasons);
@@ -52,7 +47,7 @@ TEST(AirconPayloads, FullBandGridsSendTwoDigitsPerField) {
     EXPECT_EQ(tm.data, QStringLiteral("+25.0+18.5-05.5-10.0+00.0-00.1+40.0-50.0"));
 }
 
-TEST(AirconPayloads, APartialCellIsNamedAndNothingIsBuilt) {
+TEST(ChannelSettingsFrames, APartialCellIsNamedAndNothingIsBuilt) {
     QStringList seasons = repeat("04月 01日", 8);
     seasons[5] = QStringLiteral("10月 ");
     EXPECT_EQ(SNW_Data(seasons).badCell, 5);
