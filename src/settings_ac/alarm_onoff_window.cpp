@@ -39,11 +39,11 @@ OnOffSpec onOffSpec() {
 }  // namespace
 
 Form21::Form21(core::App& a)
-    : OnOffBlockWindow(a, windowAt(Form21::Number, QStringLiteral("警報制御 ON/OFF"), 3000, 4000, 9100, 4300),
+    : OnOffBlockWindow(a, windowAt(Form21::Number, QStringLiteral("警報制御 ON/OFF"), 3000, 4000, 9100, 5400),
                        blockSpec(), onOffSpec()) {
     Combo1.place(120, 120, 2200, 330);
     Combo2.place(2440, 120, 2800, 330);
-    MSFlexGrid1.place(120, 600, 7450, 3100);
+    MSFlexGrid1.place(120, 600, 7450, 4200);
     Command4.place(7750, 600, 1100, 420);
     Command5.place(7750, 1120, 1100, 420);
     Command2.place(7750, 2160, 1100, 420);

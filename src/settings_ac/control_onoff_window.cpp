@@ -32,11 +32,11 @@ OnOffSpec onOffSpec() {
 }  // namespace
 
 Form20::Form20(core::App& a)
-    : OnOffBlockWindow(a, windowAt(Form20::Number, QStringLiteral("空調機制御 ON/OFF"), 3000, 4000, 7300, 4300),
+    : OnOffBlockWindow(a, windowAt(Form20::Number, QStringLiteral("空調機制御 ON/OFF"), 3000, 4000, 7300, 5400),
                        blockSpec(), onOffSpec()) {
     Combo1.place(120, 120, 2200, 330);
     Combo2.place(2440, 120, 2800, 330);
-    MSFlexGrid1.place(120, 600, 5650, 3100);
+    MSFlexGrid1.place(120, 600, 5650, 4200);
     Command4.place(5950, 600, 1100, 420);
     Command5.place(5950, 1120, 1100, 420);
     Command2.place(5950, 2160, 1100, 420);

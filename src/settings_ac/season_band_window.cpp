@@ -52,9 +52,9 @@ Form23::Form23(App& a)
                  bandSpec()) {
     Combo2.place(120, 120, 2800, 330);
     Label1.place(3100, 150, 3400, 330);
-    MSFlexGrid1.place(120, 600, 6300, 1700);
-    Label4.place(120, 2500, 6300, 330);
-    placeLists(600, 6650, 2600, 2600, 2600);
+    MSFlexGrid1.place(120, 600, 6300, 2400);
+    Label4.place(120, 3150, 6300, 330);
+    placeLists(600, 6650, 2900, 2900, 2900);
     Command3.place(9700, 600, 900, 420);
     Command2.place(9700, 1120, 900, 420);
 }

@@ -31,7 +31,7 @@ ChannelSpec channelSpec() {
 }  // namespace
 
 Form35::Form35(App& a)
-    : ChannelWindow(a, windowAt(Form35::Number, QStringLiteral("季節別制御温度範囲設定"), 2000, 3200, 9600, 3900),
+    : ChannelWindow(a, windowAt(Form35::Number, QStringLiteral("季節別制御温度範囲設定"), 2000, 3200, 10000, 3900),
                     channelSpec()),
       List2(channelList()),
       Label2(nameLabel()),
@@ -44,14 +44,14 @@ Form35::Form35(App& a)
     for (const QString& t : temperatureItems()) List1.AddItem(t);
     Combo2.place(120, 120, 2800, 330);
     Label2.place(3100, 150, 3400, 330);
-    MSFlexGrid1.place(120, 600, 5900, 1700);
-    Label4.place(120, 2500, 5900, 330);
+    MSFlexGrid1.place(120, 600, 5900, 2400);
+    Label4.place(120, 3150, 5900, 330);
     Label3.place(6250, 270, 1100, 300);
-    List2.place(6250, 600, 1100, 2600);
-    Label1.place(7500, 270, 1100, 300);
-    List1.place(7500, 600, 1100, 2600);
-    Command3.place(8700, 600, 800, 420);
-    Command1.place(8700, 1120, 800, 420);
+    List2.place(6250, 600, 1100, 2900);
+    Label1.place(7500, 270, 1400, 300);
+    List1.place(7500, 600, 1400, 2900);
+    Command3.place(9050, 600, 800, 420);
+    Command1.place(9050, 1120, 800, 420);
     valueList(List1, MSFlexGrid1);
     Command3.onClick = [this] { Command3_Click(); };
     Command1.onClick = [this] { Command1_Click(); };

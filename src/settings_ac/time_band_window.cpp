@@ -44,13 +44,13 @@ BandSpec bandSpec() {
 }  // namespace
 
 Form24::Form24(App& a)
-    : BandWindow(a, windowAt(Form24::Number, QStringLiteral("季節別時間帯設定"), 2000, 4200, 11300, 6600),
+    : BandWindow(a, windowAt(Form24::Number, QStringLiteral("季節別時間帯設定"), 2000, 4200, 11300, 9000),
                  channelSpec(), bandSpec()) {
     Combo2.place(120, 120, 2800, 330);
     Label1.place(3100, 150, 3400, 330);
-    MSFlexGrid1.place(120, 600, 7000, 5000);
-    Label4.place(120, 5750, 7000, 330);
-    placeLists(600, 7350, 5000, 5000, 1400);
+    MSFlexGrid1.place(120, 600, 7000, 7800);
+    Label4.place(120, 8550, 7000, 330);
+    placeLists(600, 7350, 7800, 7800, 1400);
     Command3.place(10400, 600, 850, 420);
     Command2.place(10400, 1120, 850, 420);
 }

@@ -31,7 +31,7 @@ ChannelSpec channelSpec() {
 }  // namespace
 
 Form22::Form22(App& a)
-    : ChannelWindow(a, windowAt(Form22::Number, QStringLiteral("曜日制御 実行 設定"), 2000, 4200, 8000, 4500),
+    : ChannelWindow(a, windowAt(Form22::Number, QStringLiteral("曜日制御 実行 設定"), 2000, 4200, 8000, 5300),
                     channelSpec()),
       List2(channelList()),
       Label2(nameLabel()),
@@ -42,8 +42,8 @@ Form22::Form22(App& a)
       StatusBar1(*this, QStringLiteral("StatusBar1"), 2) {
     Combo2.place(120, 120, 2800, 330);
     Label2.place(120, 540, 4600, 330);
-    MSFlexGrid1.place(120, 960, 4650, 2640);
-    List2.place(4950, 960, 1100, 2640);
+    MSFlexGrid1.place(120, 960, 4650, 3700);
+    List2.place(4950, 960, 1100, 3700);
     Command5.place(6250, 960, 1100, 420);
     Command4.place(6250, 1480, 1100, 420);
     Command3.place(6250, 2480, 1100, 420);
