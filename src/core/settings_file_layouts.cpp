@@ -125,13 +125,9 @@ SettingsCells readSettingsCells(const Files& files, SettingsKind kind, const Set
     CellWriter w(out);
     const auto path = settingsPath(kind, at);
     const std::optional<QStringList> file = path ? files.readLines(*path) : std::nullopt;
-    // Only the weekday rates keep the grid without a file. A missing band
-    // file empties the cells: another channel's bands shown under this one
-    // would be written as this channel's by the next 書込.
-    if (!file && kind == SettingsKind::WEEK_CONT) {
-        out.keepGrid = true;
-        return out;
-    }
+    // A missing file empties the cells of every kind: another block's or
+    // channel's settings shown under this one would be written as its own
+    // by the next 書込.
     const QStringList lines = file.value_or(QStringList());
     const int emptyRows = kind == SettingsKind::TEST ? 4 : l.rows;
     const int emptyLast = kind == SettingsKind::TEST ? 2 : l.lastCol;
@@ -190,8 +186,7 @@ SettingsCells readSettingsCells(const Files& files, SettingsKind kind, const Set
 void applySettingsCells(ui::Grid& grid, const SettingsCells& cells) {
     grid.setHighLight(false);
     grid.setVisible(false);
-    if (!cells.keepGrid)
-        for (const auto& [rc, text] : cells.cells) grid.setTextMatrix(rc.first, rc.second, text);
+    for (const auto& [rc, text] : cells.cells) grid.setTextMatrix(rc.first, rc.second, text);
     grid.setRow(1);
     grid.setCol(cells.firstCol);
     grid.setHighLight(true);

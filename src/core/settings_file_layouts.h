@@ -50,8 +50,6 @@ SettingsSelection currentSelection(const App& app, SettingsKind kind);
 
 // What a loader puts into its window's grid.
 struct SettingsCells {
-    // The file was missing and this kind leaves the grid as it was.
-    bool keepGrid = false;
     // Every cell the loader writes (emptied cells included), by (row, column).
     std::map<std::pair<int, int>, QString> cells;
     // The current cell afterwards is row 1 of this column.

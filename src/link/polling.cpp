@@ -52,10 +52,15 @@ void giveUp(App& app) {
         app.dialogs.msgBox({QStringLiteral("ﾀﾞｳﾝﾛｰﾄﾞ通信不良です"), QStringLiteral("ダウンロード不良"),
                             core::Buttons::OK, core::Icon::Warning, false});
     }
-    if (f) f->Timer5.restart(1000);
+    // The box ran the event loop: a transfer started or a port closed while
+    // it was open keeps polling off.
+    f = app.form1();
+    if (f && pollingMayResume(app) && portOpen(app)) f->Timer5.restart(1000);
 }
 
 }  // namespace
+
+bool pollingMayResume(const App& app) { return app.g.Dl_State == 0 && app.g.Auto_Seq.isEmpty(); }
 
 void Poll_Cycle(App& app) {
     auto& g = app.g;
