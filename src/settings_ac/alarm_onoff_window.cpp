@@ -3,7 +3,6 @@
 #include "core/services.h"
 #include "core/settings_file_reads.h"
 #include "settings_ac/channel_settings_frames.h"
-#include "settings_ac/window_place.h"
 
 namespace settings_ac {
 
@@ -39,8 +38,8 @@ OnOffSpec onOffSpec() {
 }  // namespace
 
 Form21::Form21(core::App& a)
-    : OnOffBlockWindow(a, windowAt(Form21::Number, QStringLiteral("警報制御 ON/OFF"), 3000, 4000, 9100, 5400),
-                       blockSpec(), onOffSpec()) {
+    : OnOffBlockWindow(a, {Form21::Number, QStringLiteral("警報制御 ON/OFF"), 3000, 4000, 9100, 5400}, blockSpec(),
+                       onOffSpec()) {
     Combo1.place(120, 120, 2200, 330);
     Combo2.place(2440, 120, 2800, 330);
     MSFlexGrid1.place(120, 600, 7450, 4200);

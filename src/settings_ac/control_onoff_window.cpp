@@ -3,7 +3,6 @@
 #include "core/services.h"
 #include "core/settings_file_reads.h"
 #include "settings_ac/channel_settings_frames.h"
-#include "settings_ac/window_place.h"
 
 namespace settings_ac {
 
@@ -32,8 +31,8 @@ OnOffSpec onOffSpec() {
 }  // namespace
 
 Form20::Form20(core::App& a)
-    : OnOffBlockWindow(a, windowAt(Form20::Number, QStringLiteral("空調機制御 ON/OFF"), 3000, 4000, 7300, 5400),
-                       blockSpec(), onOffSpec()) {
+    : OnOffBlockWindow(a, {Form20::Number, QStringLiteral("空調機制御 ON/OFF"), 3000, 4000, 7300, 5400}, blockSpec(),
+                       onOffSpec()) {
     Combo1.place(120, 120, 2200, 330);
     Combo2.place(2440, 120, 2800, 330);
     MSFlexGrid1.place(120, 600, 5650, 4200);

@@ -13,4 +13,12 @@ QString AGR_Body(const QString& grp, const QString& block);
 // The 48 flags: stage 1 channels 1..8, then stage 2, up to stage 6.
 QString AGW_Body(const QString& grp, const QString& block, const QString& flags);
 
+// Control rates: `codes` are the two-digit rate codes in the command's order.
+QString CNR_Body(const QString& grp, const QString& channel);
+QString CNW_Body(const QString& grp, const QString& channel, const QString& codes);
+QString ACR_Body(const QString& grp, const QString& block);
+QString ACW_Body(const QString& grp, const QString& block, const QString& codes);
+QString HCR_Body(const QString& grp, const QString& block);
+QString HCW_Body(const QString& grp, const QString& block, const QString& codes);
+
 }  // namespace settings_ac

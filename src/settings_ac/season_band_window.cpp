@@ -2,7 +2,6 @@
 
 #include "core/services.h"
 #include "core/settings_file_reads.h"
-#include "settings_ac/window_place.h"
 
 namespace settings_ac {
 
@@ -48,7 +47,7 @@ BandSpec bandSpec() {
 }  // namespace
 
 Form23::Form23(App& a)
-    : BandWindow(a, windowAt(Form23::Number, QStringLiteral("季節帯設定"), 2000, 4200, 10700, 3900), channelSpec(),
+    : BandWindow(a, {Form23::Number, QStringLiteral("季節帯設定"), 2000, 4200, 10700, 3900}, channelSpec(),
                  bandSpec()) {
     Combo2.place(120, 120, 2800, 330);
     Label1.place(3100, 150, 3400, 330);

@@ -3,7 +3,6 @@
 #include "core/services.h"
 #include "core/settings_file_reads.h"
 #include "settings_ac/temperature_texts.h"
-#include "settings_ac/window_place.h"
 
 namespace settings_ac {
 
@@ -31,7 +30,7 @@ ChannelSpec channelSpec() {
 }  // namespace
 
 Form35::Form35(App& a)
-    : ChannelWindow(a, windowAt(Form35::Number, QStringLiteral("季節別制御温度範囲設定"), 2000, 3200, 10000, 3900),
+    : ChannelWindow(a, {Form35::Number, QStringLiteral("季節別制御温度範囲設定"), 2000, 3200, 10000, 3900},
                     channelSpec()),
       List2(channelList()),
       Label2(nameLabel()),

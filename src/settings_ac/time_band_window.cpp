@@ -2,7 +2,6 @@
 
 #include "core/services.h"
 #include "core/settings_file_reads.h"
-#include "settings_ac/window_place.h"
 
 namespace settings_ac {
 
@@ -44,8 +43,8 @@ BandSpec bandSpec() {
 }  // namespace
 
 Form24::Form24(App& a)
-    : BandWindow(a, windowAt(Form24::Number, QStringLiteral("季節別時間帯設定"), 2000, 4200, 11300, 9000),
-                 channelSpec(), bandSpec()) {
+    : BandWindow(a, {Form24::Number, QStringLiteral("季節別時間帯設定"), 2000, 4200, 11300, 9000}, channelSpec(),
+                 bandSpec()) {
     Combo2.place(120, 120, 2800, 330);
     Label1.place(3100, 150, 3400, 330);
     MSFlexGrid1.place(120, 600, 7000, 7800);

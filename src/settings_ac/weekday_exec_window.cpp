@@ -2,7 +2,6 @@
 
 #include "core/services.h"
 #include "core/settings_file_reads.h"
-#include "settings_ac/window_place.h"
 
 namespace settings_ac {
 
@@ -31,8 +30,7 @@ ChannelSpec channelSpec() {
 }  // namespace
 
 Form22::Form22(App& a)
-    : ChannelWindow(a, windowAt(Form22::Number, QStringLiteral("曜日制御 実行 設定"), 2000, 4200, 8000, 5300),
-                    channelSpec()),
+    : ChannelWindow(a, {Form22::Number, QStringLiteral("曜日制御 実行 設定"), 2000, 4200, 8000, 5300}, channelSpec()),
       List2(channelList()),
       Label2(nameLabel()),
       Command5(*this, QStringLiteral("Command5"), QStringLiteral("実行")),

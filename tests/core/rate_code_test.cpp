@@ -73,7 +73,7 @@ TEST(RateCode, DecodesCodes) {
         {"99", false, false, "連続"},   {"99", true, false, "99 _%"},   {"99", false, true, "連続"},
         {"05", false, false, "05 _秒"}, {"05", false, true, "05 _%"},   {"05", true, false, "05 _秒"},
         {"35", false, false, "35 _%"},  {"60", false, false, "10 _秒"}, {"61", false, false, "15 _秒"},
-        {"61", false, true, "15 _秒"},   {"77", false, false, "95 _秒"}, {"78", false, false, "100_秒"},
+        {"61", false, true, "15 _秒"},  {"77", false, false, "95 _秒"}, {"78", false, false, "100_秒"},
         {"78", false, true, "100_秒"},  {"79", false, false, "105_秒"}, {"98", false, false, "200_秒"},
         {"", false, false, " _秒"},     {"", false, true, " _%"},       {"", true, false, " _%"},
         {"01", false, false, "01 _秒"}, {"09", false, false, "09 _秒"}, {"10", false, false, "10 _%"},

@@ -14,13 +14,12 @@
 namespace {
 
 struct Opened {
-    const char* item;  // menu item of the main window, or "Toolbar1:<button>"
+    const char* item;  // menu item of the main window
     int window;
     QString caption;
     int left, top;
-    QString status, panel;                     // Status_Msg and main panel 2 after the opener
-    int formNoAfterClose;                      // 1, or the window's number where it keeps it
-    const char* mirror = "StatusBar1_Panel2";  // the label the status mirror fills
+    QString status, panel;  // Status_Msg and main panel 2 after the opener
+    int formNoAfterClose;   // 1, or the window's number where it keeps it
 };
 
 const Opened kOpened[] = {
@@ -30,6 +29,12 @@ const Opened kOpened[] = {
      QStringLiteral("警報動作条件設定"), 2},
     {"mnuset_Maxch", 28, QStringLiteral("最大ＣＨ設定"), 2000, 4200, QStringLiteral("空調機制御子機数の設定"),
      QStringLiteral("空調機制御子機数の設定"), 28},
+    {"Toolbar1:3", 7, QStringLiteral("制御率設定"), 2000, 4200, QStringLiteral("  制御率ﾃﾞｰﾀの設定　: CH_01"),
+     QStringLiteral("季節時間帯別制御率設定"), 1},
+    {"Toolbar1:5", 8, QStringLiteral("強制停止制御率ﾞ設定"), 3000, 4000, QStringLiteral("  強制停止制御率設定"),
+     QStringLiteral("制停止制御率設定"), 1},
+    {"mnuholiday", 38, QStringLiteral("曜日制御設定"), 3000, 4000, QStringLiteral("  曜日制御条件の設定"),
+     QStringLiteral("曜日制御条件設定"), 1},
     {"Toolbar1:2", 20, QStringLiteral("空調機制御 ON/OFF"), 3000, 4000, QStringLiteral("  空調機制御のON/OFF設定"),
      QStringLiteral("空調機制御のON/OFF設定"), 1},
     {"Toolbar1:4", 21, QStringLiteral("警報制御 ON/OFF"), 3000, 4000, QStringLiteral("  警報制御のON/OFF設定"),
@@ -38,38 +43,34 @@ const Opened kOpened[] = {
     {"mnuweek_set", 22, QStringLiteral("曜日制御 実行 設定"), 2000, 4200,
      QStringLiteral("  曜日制御の実行 設定　: CH_01"), QStringLiteral("曜日別制御実行設定"), 1},
     {"mnuSeason", 23, QStringLiteral("季節帯設定"), 2000, 4200, QStringLiteral("  季節帯設定条件の設定　: CH_01"),
-     QStringLiteral(" 季節帯条件 月、日 設定"), 1, "Label4"},
+     QStringLiteral(" 季節帯条件 月、日 設定"), 1},
     {"mnuZone_Set", 24, QStringLiteral("季節別時間帯設定"), 2000, 4200,
-     QStringLiteral("  季節別時間帯条件の設定　: CH_01"), QStringLiteral("季節別時間帯条件 時、分 設定"), 1, "Label4"},
+     QStringLiteral("  季節別時間帯条件の設定　: CH_01"), QStringLiteral("季節別時間帯条件 時、分 設定"), 1},
     {"mnuTemp_Upper", 35, QStringLiteral("季節別制御温度範囲設定"), 2000, 3200,
-     QStringLiteral("  季節別制御温度設定 : CH_01"), QStringLiteral("季節別制御温度範囲設定"), 1, "Label4"},
+     QStringLiteral("  季節別制御温度設定 : CH_01"), QStringLiteral("季節別制御温度範囲設定"), 1},
 };
 
 class FrameTable : public testkit::SettingsWindowTest {
 protected:
-    void open(const char* item) {
-        const QString s = QString::fromLatin1(item);
-        if (s.startsWith(QStringLiteral("Toolbar1:")))
-            menus->Toolbar1_ButtonClick(s.mid(9).toInt());
-        else
-            choose(item);
-    }
     ui::Window* shown(int n) { return app().forms.byNumber(n); }
     void click(int window, const char* button) {
         auto* b = shown(window)->widget()->findChild<QPushButton*>(QString::fromLatin1(button));
         ASSERT_NE(b, nullptr) << window << " " << button;
         b->click();
     }
-    QString ownPanel(int window, const char* mirror = "StatusBar1_Panel2") {
-        auto* l = shown(window)->widget()->findChild<QLabel*>(QString::fromLatin1(mirror));
-        return l ? l->text() : QStringLiteral("<none>");
+    // The status mirror: panel 2 of the window's status bar, else Label4,
+    // else Label1.
+    QString ownPanel(int window) {
+        for (const char* name : {"StatusBar1_Panel2", "Label4", "Label1"})
+            if (auto* l = shown(window)->widget()->findChild<QLabel*>(QString::fromLatin1(name))) return l->text();
+        return QStringLiteral("<none>");
     }
 };
 
 TEST_F(FrameTable, OpenerTextsPlaceMirrorAndUnload) {
     for (const Opened& o : kOpened) {
         SCOPED_TRACE(o.window);
-        open(o.item);
+        choose(o.item);
         ui::Window* w = shown(o.window);
         ASSERT_NE(w, nullptr);
         EXPECT_TRUE(w->isVisible());
@@ -80,10 +81,10 @@ TEST_F(FrameTable, OpenerTextsPlaceMirrorAndUnload) {
         EXPECT_EQ(g().Status_Msg, o.status);
         EXPECT_EQ(panel2(), o.panel);
         t.advance(200);
-        EXPECT_EQ(ownPanel(o.window, o.mirror), o.status);
+        EXPECT_EQ(ownPanel(o.window), o.status);
         g().Status_Msg = QStringLiteral("from elsewhere");
         t.advance(200);
-        EXPECT_EQ(ownPanel(o.window, o.mirror), QStringLiteral("from elsewhere"));
+        EXPECT_EQ(ownPanel(o.window), QStringLiteral("from elsewhere"));
 
         app().forms.unload(o.window);
         EXPECT_TRUE(g().Status_Msg.isEmpty());
@@ -97,8 +98,8 @@ TEST_F(FrameTable, OpeningAnotherSettingsWindowClosesThisOne) {
         const Opened& first = kOpened[i];
         const Opened& next = kOpened[(i + 1) % std::size(kOpened)];
         SCOPED_TRACE(first.window);
-        open(first.item);
-        open(next.item);
+        choose(first.item);
+        choose(next.item);
         EXPECT_EQ(shown(first.window), nullptr);
         ASSERT_NE(shown(next.window), nullptr);
         // The closed window's unload ran first: the opener's texts stand.
@@ -117,7 +118,11 @@ struct Picked {
     QString firstLabel, lastLabel;
     QString file;  // read for the block
     QString readBody;
+    QByteArray bytes = "00000001\r\n";        // the block's file
+    QString lastCell = settings_ac::kOnWide;  // row 8, first setting column, from it
 };
+
+const QByteArray kRateLine8 = QByteArray("\r\n").repeated(7) + "10 _%\r\n";
 
 const Picked kPicked[] = {
     {"mnuKeihou_Grp", 16, 0, QStringLiteral("  警報順序設定　: CH_01--CH_08"), QStringLiteral("CH_01"),
@@ -126,6 +131,12 @@ const Picked kPicked[] = {
      QStringLiteral("CH_48"), QStringLiteral("C:\\ZRDAT\\ZR1\\GRP01\\ALRM_GRP6.TXT"), QStringLiteral("E101AGR06")},
     {"mnuKeihou_Grp", 16, 10, QStringLiteral("  警報順序設定　: CH_81--CH_88"), QStringLiteral("CH_81"),
      QStringLiteral("CH_88"), QStringLiteral("C:\\ZRDAT\\ZR1\\GRP01\\ALRM_GRP11.TXT"), QStringLiteral("E101AGR11")},
+    {"Toolbar1:5", 8, 2, QStringLiteral("  警報制御率の設定　: CH_17--CH_24"), QStringLiteral("CH_17"),
+     QStringLiteral("CH_24"), QStringLiteral("C:\\ZRDAT\\ZR1\\GRP01\\ALRM_CONT3.TXT"), QStringLiteral("E101ACR03"),
+     kRateLine8, QStringLiteral("10 _%")},
+    {"mnuholiday", 38, 10, QStringLiteral(" 曜日制御ﾃﾞｰﾀの設定　: CH_81--CH_88"), QStringLiteral("CH_81"),
+     QStringLiteral("CH_88"), QStringLiteral("C:\\ZRDAT\\ZR1\\GRP01\\WEEK_CONT11.TXT"), QStringLiteral("E101HCR11"),
+     kRateLine8, QStringLiteral("10 _%")},
     {"Toolbar1:2", 20, 0, QStringLiteral("  空調機制御のON/OFF設定　: CH_01--CH_08"), QStringLiteral("CH_01"),
      QStringLiteral("CH_08"), QStringLiteral("C:\\ZRDAT\\ZR1\\GRP01\\CONTOFF1.TXT"), QStringLiteral("E101ONR01")},
     {"Toolbar1:2", 20, 5, QStringLiteral("  空調機制御のON/OFF設定　: CH_41--CH_48"), QStringLiteral("CH_41"),
@@ -143,9 +154,9 @@ const Picked kPicked[] = {
 TEST_F(FrameTable, BlockPickLabelsLoadsAndAddressesTheBlock) {
     for (const Picked& p : kPicked) {
         SCOPED_TRACE(p.readBody.toStdString());
-        // A file whose last setting cell is on, so that the load is seen.
-        t.writeRaw(p.file, "00000001\r\n");
-        open(p.item);
+        // A file whose last row has a setting, so that the load is seen.
+        t.writeRaw(p.file, p.bytes);
+        choose(p.item);
         auto* w = dynamic_cast<settings_ac::BlockWindow*>(shown(p.window));
         ASSERT_NE(w, nullptr);
         if (p.index != 0) w->MSFlexGrid1.setTextMatrix(8, 2, QStringLiteral("stale"));
@@ -154,7 +165,7 @@ TEST_F(FrameTable, BlockPickLabelsLoadsAndAddressesTheBlock) {
         EXPECT_EQ(g().CH_Block_Name, w->Combo1.List(p.index));
         EXPECT_EQ(w->MSFlexGrid1.TextMatrix(1, 0), p.firstLabel);
         EXPECT_EQ(w->MSFlexGrid1.TextMatrix(8, 0), p.lastLabel);
-        EXPECT_EQ(w->MSFlexGrid1.TextMatrix(8, 2), settings_ac::kOnWide);
+        EXPECT_EQ(w->MSFlexGrid1.TextMatrix(8, 2), p.lastCell);
         EXPECT_TRUE(w->MSFlexGrid1.Visible());
         click(p.window, "Command2");
         EXPECT_EQ(sent(), QStringList{p.readBody});
@@ -220,7 +231,7 @@ TEST_F(FrameTable, ChannelPickLabelsLoadsAndAddressesTheChannel) {
     for (const ChannelPicked& p : kChannelPicked) {
         SCOPED_TRACE(p.readBody.toStdString());
         t.writeRaw(p.file, p.line);
-        open(p.item);
+        choose(p.item);
         auto* w = dynamic_cast<settings_ac::ChannelWindow*>(shown(p.window));
         ASSERT_NE(w, nullptr);
         ui::ListBox& list = w->channelList();
@@ -244,14 +255,17 @@ struct Closed {
     int window;
     const char *read, *write;
     QString file;
-    bool readText = false;  // the read text shows also with the port closed
-    bool writeText = true;  // the write text does
+    bool readTextWhenClosed = false;  // the read text shows with the port closed
+    bool writeTextWhenClosed = true;  // the write text does
 };
 
 const Closed kClosed[] = {
     {"mnuKeihou_Grp", 16, "Command2", "Command1", QStringLiteral("C:\\ZRDAT\\ZR1\\GRP01\\ALRM_GRP1.TXT")},
     {"mnuKeihou", 2, "Command2", "Command1", QStringLiteral("C:\\ZRDAT\\BASE\\MOKUPWR.TXT")},
     {"mnuset_Maxch", 28, "Command2", "Command1", QStringLiteral("C:\\ZRDAT\\BASE\\MAX_CH.TXT")},
+    {"Toolbar1:3", 7, "Command3", "Command1", QStringLiteral("C:\\ZRDAT\\ZR1\\GRP01\\CONTROL1.TXT"), true},
+    {"Toolbar1:5", 8, "Command2", "Command1", QStringLiteral("C:\\ZRDAT\\ZR1\\GRP01\\ALRM_CONT1.TXT")},
+    {"mnuholiday", 38, "Command2", "Command1", QStringLiteral("C:\\ZRDAT\\ZR1\\GRP01\\WEEK_CONT1.TXT")},
     {"Toolbar1:2", 20, "Command2", "Command1", QStringLiteral("C:\\ZRDAT\\ZR1\\GRP01\\CONTOFF1.TXT")},
     {"Toolbar1:4", 21, "Command2", "Command1", QStringLiteral("C:\\ZRDAT\\ZR1\\GRP01\\ALRMOFF1.TXT")},
     {"mnuweek_set", 22, "Command3", "Command1", QStringLiteral("C:\\ZRDAT\\ZR1\\GRP01\\WEEK_ONOF1.TXT"), true},
@@ -264,24 +278,26 @@ TEST_F(FrameTable, PortClosedReadSendsNothingAndWriteStillStores) {
     // Files that every window accepts as they are.
     t.writeRaw(QStringLiteral("C:\\ZRDAT\\BASE\\MOKUPWR.TXT"), "\"00500006000070015202400ON OFF\"\r\n");
     t.writeRaw(QStringLiteral("C:\\ZRDAT\\BASE\\MAX_CH.TXT"), "\"0100000000\"\r\n");
-    t.writeRaw(QStringLiteral("C:\\ZRDAT\\ZR1\\GRP01\\SEASN1.TXT"),
-               QByteArray().append(sjis("04月 01日\t09月 30日")).repeated(4));
-    t.writeRaw(QStringLiteral("C:\\ZRDAT\\ZR1\\GRP01\\TIME1.TXT"),
-               QByteArray().append(sjis("08時 00分\t12時 29分")).repeated(16));
-    t.writeRaw(QStringLiteral("C:\\ZRDAT\\ZR1\\GRP01\\TEMP1.TXT"),
-               QByteArray().append(sjis("+25.0_℃\t+20.0_℃")).repeated(4));
+    t.writeRaw(QStringLiteral("C:\\ZRDAT\\ZR1\\GRP01\\CONTROL1.TXT"), core::toSjis("10 _%\t休止\r\n").repeated(16));
+    t.writeRaw(QStringLiteral("C:\\ZRDAT\\ZR1\\GRP01\\ALRM_CONT1.TXT"),
+               core::toSjis("10 _%\t休止\t連続\t05 _%\r\n").repeated(8));
+    t.writeRaw(QStringLiteral("C:\\ZRDAT\\ZR1\\GRP01\\WEEK_CONT1.TXT"),
+               QByteArray("10 _%\t99 _%\t00 _%\r\n").repeated(8));
+    t.writeRaw(QStringLiteral("C:\\ZRDAT\\ZR1\\GRP01\\SEASN1.TXT"), sjis("04月 01日\t09月 30日").repeated(4));
+    t.writeRaw(QStringLiteral("C:\\ZRDAT\\ZR1\\GRP01\\TIME1.TXT"), sjis("08時 00分\t12時 29分").repeated(16));
+    t.writeRaw(QStringLiteral("C:\\ZRDAT\\ZR1\\GRP01\\TEMP1.TXT"), sjis("+25.0_℃\t+20.0_℃").repeated(4));
     port->setPortOpen(false);
     for (const Closed& c : kClosed) {
         SCOPED_TRACE(c.window);
-        open(c.item);
+        choose(c.item);
         g().Status_Msg = QStringLiteral("before");
         click(c.window, c.read);
-        EXPECT_EQ(g().Status_Msg != QStringLiteral("before"), c.readText);
+        EXPECT_EQ(g().Status_Msg == QStringLiteral("before"), !c.readTextWhenClosed);
         QFile::remove(t.real(c.file));
         g().Status_Msg = QStringLiteral("before");
         click(c.window, c.write);
         EXPECT_FALSE(t.readRaw(c.file).isEmpty());
-        EXPECT_EQ(g().Status_Msg != QStringLiteral("before"), c.writeText);
+        EXPECT_EQ(g().Status_Msg == QStringLiteral("before"), !c.writeTextWhenClosed);
         EXPECT_TRUE(t.dialogs().prompts.empty());
     }
     EXPECT_TRUE(port->written().isEmpty());
