@@ -25,7 +25,7 @@ const Layout& layout(SettingsKind k) {
         {"ALRM_CONT", 8, false, 8, 2, 5},  {"CONTROL", 7, false, 16, 1, 2}, {"WEEK_CONT", 38, false, 8, 2, 4},
         {"WEEK_ONOF", 22, false, 7, 1, 1}, {"SEASN", 23, false, 4, 1, 2},   {"TIME", 24, false, 16, 1, 2},
         {"TEST", 25, false, 8, 1, 7},      {"LOADTM", 33, true, 8, 2, 25},  {"LOAD_CONT", 48, true, 8, 2, 5},
-        {"LDAL_GRP", 50, true, 8, 2, 7},
+        {"LDAL_GRP", 50, true, 8, 2, 7},   {"TEMP", 35, false, 4, 1, 2},
     };
     return table[static_cast<int>(k)];
 }
@@ -101,6 +101,7 @@ SettingsSelection currentSelection(const App& app, SettingsKind kind) {
         case SettingsKind::WEEK_ONOF:
         case SettingsKind::SEASN:
         case SettingsKind::TIME:
+        case SettingsKind::TEMP:
             s.sel = g.Sel_CH;
             break;
         case SettingsKind::TEST:
@@ -124,13 +125,9 @@ SettingsCells readSettingsCells(const Files& files, SettingsKind kind, const Set
     CellWriter w(out);
     const auto path = settingsPath(kind, at);
     const std::optional<QStringList> file = path ? files.readLines(*path) : std::nullopt;
-    // These two empty their cells only when there is a file to show. The
-    // weekday rates do not: another block's rates shown under this block
-    // would be written as this block's by the next 書込.
-    if (!file && (kind == SettingsKind::SEASN || kind == SettingsKind::TIME)) {
-        out.keepGrid = true;
-        return out;
-    }
+    // A missing file empties the cells of every kind: another block's or
+    // channel's settings shown under this one would be written as its own
+    // by the next 書込.
     const QStringList lines = file.value_or(QStringList());
     const int emptyRows = kind == SettingsKind::TEST ? 4 : l.rows;
     const int emptyLast = kind == SettingsKind::TEST ? 2 : l.lastCol;
@@ -154,6 +151,7 @@ SettingsCells readSettingsCells(const Files& files, SettingsKind kind, const Set
         case SettingsKind::TIME:
         case SettingsKind::TEST:
         case SettingsKind::LOAD_CONT:
+        case SettingsKind::TEMP:
             for (int j = 1; j <= upTo(l.rows); ++j) w.clip(j, l.firstCol, l.lastCol, lines[j - 1]);
             break;
         case SettingsKind::WEEK_CONT:
@@ -188,8 +186,7 @@ SettingsCells readSettingsCells(const Files& files, SettingsKind kind, const Set
 void applySettingsCells(ui::Grid& grid, const SettingsCells& cells) {
     grid.setHighLight(false);
     grid.setVisible(false);
-    if (!cells.keepGrid)
-        for (const auto& [rc, text] : cells.cells) grid.setTextMatrix(rc.first, rc.second, text);
+    for (const auto& [rc, text] : cells.cells) grid.setTextMatrix(rc.first, rc.second, text);
     grid.setRow(1);
     grid.setCol(cells.firstCol);
     grid.setHighLight(true);

@@ -34,6 +34,7 @@ enum class SettingsKind {
     LOADTM,
     LOAD_CONT,
     LDAL_GRP,
+    TEMP,
 };
 
 // The window whose grid shows a kind.
@@ -49,8 +50,6 @@ SettingsSelection currentSelection(const App& app, SettingsKind kind);
 
 // What a loader puts into its window's grid.
 struct SettingsCells {
-    // The file was missing and this kind leaves the grid as it was.
-    bool keepGrid = false;
     // Every cell the loader writes (emptied cells included), by (row, column).
     std::map<std::pair<int, int>, QString> cells;
     // The current cell afterwards is row 1 of this column.
@@ -100,5 +99,6 @@ void Load_TEST(App& app);
 void Load_LOADTM(App& app);
 void Load_LOAD_CONT(App& app);
 void Load_LDAL_GRP(App& app);
+// The temperature ranges' loader, Load_TEMP_Range, belongs to its window.
 
 }  // namespace core

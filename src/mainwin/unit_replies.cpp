@@ -9,10 +9,10 @@
 #include <utility>
 
 #include "core/rate_code.h"
-#include "mainwin/graph_frame.h"
 #include "core/services.h"
 #include "core/settings_file_layouts.h"
 #include "core/settings_file_reads.h"
+#include "mainwin/graph_frame.h"
 #include "mainwin/services.h"
 #include "ui/controls.h"
 #include "ui/grid.h"
@@ -151,7 +151,17 @@ void rcvE101Sub(App& app) {
             if (core::Form1* f = app.form1())
                 f->Label27.setCaption(temp + QStringLiteral("_℃   ") + hum + QStringLiteral("_%"));
     } else if (sub == QLatin1String("TM")) {
-        if (!checked(app, b, 40)) return;
+        // Eight fields of a sign and three digits: anything else would sit in
+        // the grid and go out again with the next 書込.
+        if (!checked(app, b, 40, {{10, 12}, {14, 16}, {18, 20}, {22, 24}, {26, 28}, {30, 32}, {34, 36}, {38, 40}}))
+            return;
+        for (int n = 0; n < 8; ++n) {
+            const QString sign = mid(b, 9 + 4 * n, 1);
+            if (sign != QLatin1String("+") && sign != QLatin1String("-")) {
+                app.setStatus(kBadReply);
+                return;
+            }
+        }
         const auto at = core::Take_Settings_Read(app, core::reply::TempRanges, mid(b, 7, 2));
         if (!at) {
             app.setStatus(kUnasked);

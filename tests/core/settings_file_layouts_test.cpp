@@ -58,7 +58,6 @@ struct LoadCase {
     const char* fixture;  // nullptr: no file
     QByteArray raw;       // file bytes when no fixture is named
     std::vector<Cell> expect;
-    bool keepGrid = false;
 };
 
 class SettingsLoad : public testkit::AppTest, public ::testing::WithParamInterface<LoadCase> {};
@@ -72,7 +71,6 @@ TEST_P(SettingsLoad, FileGivesCellTexts) {
     else if (!c.raw.isNull())
         t.writeRaw(path, c.raw);
     const core::SettingsCells cells = core::readSettingsCells(app().files, c.kind, at);
-    EXPECT_EQ(cells.keepGrid, c.keepGrid);
     for (const auto& [r, col, text] : c.expect) {
         const auto got = cells.at(r, col);
         if (!text)
@@ -139,10 +137,21 @@ INSTANTIATE_TEST_SUITE_P(
                  "SEASN.TXT",
                  {},
                  {{1, 1, "03月 21日"}, {1, 2, "06月 20日"}, {2, 2, "09月 22日"}, {3, 1, ""}, {4, 2, ""}}},
-        LoadCase{"SeasonBandsMissingKeepsGrid", SettingsKind::SEASN, nullptr, {}, {{1, 1, nullptr}}, true},
+        LoadCase{"SeasonBandsMissingEmpties", SettingsKind::SEASN, nullptr, {}, {{1, 1, ""}, {4, 2, ""}}},
         LoadCase{
             "TimeBands", SettingsKind::TIME, "TIME.TXT", {}, {{1, 1, "08時 30分"}, {1, 2, "12時 00分"}, {16, 1, ""}}},
-        LoadCase{"TimeBandsMissingKeepsGrid", SettingsKind::TIME, nullptr, {}, {{1, 1, nullptr}}, true},
+        LoadCase{"TemperaturesTwoLines",
+                 SettingsKind::TEMP,
+                 nullptr,
+                 "+25.0_\x81\x8e\t+18.0_\x81\x8e\r\n-05.5_\x81\x8e\r\n",
+                 {{1, 1, "+25.0_℃"}, {1, 2, "+18.0_℃"}, {2, 1, "-05.5_℃"}, {2, 2, ""}, {3, 1, ""}, {4, 2, ""}}},
+        LoadCase{"TemperaturesSixLinesFillFourRows",
+                 SettingsKind::TEMP,
+                 nullptr,
+                 QByteArray("+01.0_\x81\x8e\t-01.0_\x81\x8e\r\n").repeated(6),
+                 {{4, 1, "+01.0_℃"}, {4, 2, "-01.0_℃"}, {5, 1, nullptr}}},
+        LoadCase{"TemperaturesMissingEmpties", SettingsKind::TEMP, nullptr, {}, {{1, 1, ""}, {4, 2, ""}}},
+        LoadCase{"TimeBandsMissingEmpties", SettingsKind::TIME, nullptr, {}, {{1, 1, ""}, {16, 2, ""}}},
         LoadCase{"TestConditionsUpToTheGridsLastRowAndColumn",
                  SettingsKind::TEST,
                  "TEST_nine_rows.TXT",

@@ -9,6 +9,9 @@
 #include "core/rate_code.h"
 #include "mainwin/menus.h"
 #include "settings_ac/services.h"
+#include "settings_ac/temperature_range_window.h"
+#include "settings_ac/time_band_window.h"
+#include "settings_ac/weekday_exec_window.h"
 #include "settings_other/services.h"
 #include "support/pty_sim.h"
 
@@ -152,6 +155,82 @@ TEST_F(SettingsRoundTrip, RateWindows) {
         ASSERT_TRUE(waitFor([&] { return g().Status_Msg == kWritten; }));
         EXPECT_EQ(lastWrite(), first);
     }
+}
+
+// A click on item i, also when it was the last one clicked.
+void clickItem(ui::ListBox& list, int i) {
+    list.setListIndex(-1);
+    list.setListIndex(i);
+}
+
+TEST_F(SettingsRoundTrip, SixteenTimeBandsOfChannel7) {
+    auto& w = open<settings_ac::Form24>("mnuZone_Set");
+    w.List3.setListIndex(6);
+    for (int r = 1; r <= 16; ++r) {
+        w.MSFlexGrid1.select(r, 1, r, 1);
+        clickItem(w.List1, r - 1);
+        clickItem(w.List2, r % 4);
+        w.MSFlexGrid1.select(r, 2, r, 2);
+        clickItem(w.List1, r + 7);
+        clickItem(w.List2, (r + 1) % 4);
+    }
+    ASSERT_EQ(w.MSFlexGrid1.TextMatrix(16, 2), QStringLiteral("23時 29分"));
+    const QString file = QStringLiteral("C:\\ZRDAT\\ZR1\\GRP01\\TIME7.TXT");
+    roundTrip(w.Command2, w.Command3, file);
+    EXPECT_EQ(t.readRaw(file).count("\r\n"), 16);
+    EXPECT_EQ(w.MSFlexGrid1.TextMatrix(1, 1), QStringLiteral("00時 29分"));
+}
+
+// The read reply shows the written values again over values picked and not
+// written; writing them once more leaves the file as it was.
+TEST_F(SettingsRoundTrip, TemperaturesOfChannel7ComeBackOverUnwrittenPicks) {
+    auto& w = open<settings_ac::Form35>("mnuTemp_Upper");
+    w.List2.setListIndex(6);
+    for (int i = 0; i < 8; ++i) {
+        w.MSFlexGrid1.select(1 + i / 2, 1 + i % 2, 1 + i / 2, 1 + i % 2);
+        clickItem(w.List1, i * 90);
+    }
+    const QString file = QStringLiteral("C:\\ZRDAT\\ZR1\\GRP01\\TEMP7.TXT");
+    w.Command1.click();
+    ASSERT_TRUE(waitFor([&] { return g().Status_Msg == kWritten; }));
+    const QByteArray stored = t.readRaw(file);
+    const QStringList shown = {w.MSFlexGrid1.TextMatrix(1, 1), w.MSFlexGrid1.TextMatrix(4, 2)};
+
+    w.MSFlexGrid1.select(1, 1, 4, 2);
+    clickItem(w.List1, 750);
+    w.Command3.click();
+    ASSERT_TRUE(waitFor([&] { return g().Status_Msg == QStringLiteral("  温度データ読み取り完了 "); }));
+    EXPECT_EQ((QStringList{w.MSFlexGrid1.TextMatrix(1, 1), w.MSFlexGrid1.TextMatrix(4, 2)}), shown);
+    EXPECT_EQ(t.readRaw(file), stored);
+    g().Status_Msg.clear();
+    w.Command1.click();
+    ASSERT_TRUE(waitFor([&] { return g().Status_Msg == kWritten; }));
+    EXPECT_EQ(t.readRaw(file), stored);
+}
+
+TEST_F(SettingsRoundTrip, WeekdaysOfChannel7ComeBackOverUnwrittenPicks) {
+    auto& w = open<settings_ac::Form22>("mnuweek_set");
+    w.List2.setListIndex(6);
+    w.MSFlexGrid1.select(1, 1, 7, 1);
+    w.Command4.click();
+    for (int r : {1, 3, 4, 7}) {
+        w.MSFlexGrid1.select(r, 1, r, 1);
+        w.Command5.click();
+    }
+    const QString file = QStringLiteral("C:\\ZRDAT\\ZR1\\GRP01\\WEEK_ONOF7.TXT");
+    roundTrip(w.Command1, w.Command3, file);
+    const QByteArray stored = t.readRaw(file);
+    EXPECT_EQ(stored, core::toSjis(QStringLiteral("実行解除実行実行解除解除実行")) + "\r\n");
+
+    w.MSFlexGrid1.select(1, 1, 7, 1);
+    w.Command4.click();
+    w.Command3.click();
+    ASSERT_TRUE(waitFor([&] { return g().Status_Msg == QStringLiteral("  曜日別制御読み取り完了"); }));
+    EXPECT_EQ(w.MSFlexGrid1.TextMatrix(4, 1), QStringLiteral("実行"));
+    g().Status_Msg.clear();
+    w.Command1.click();
+    ASSERT_TRUE(waitFor([&] { return g().Status_Msg == kWritten; }));
+    EXPECT_EQ(t.readRaw(file), stored);
 }
 
 }  // namespace

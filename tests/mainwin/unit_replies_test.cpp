@@ -399,4 +399,29 @@ TEST_F(UnitReplies, TemperatureRangesGoToTheWindowThatAsked) {
     EXPECT_EQ(g().Status_Msg, QStringLiteral("  温度データ読み取り完了 "));
 }
 
+TEST_F(UnitReplies, TemperatureRangesWithABadFieldAreDropped) {
+    spy("Rcv_E101_TM");
+    auto& w = app().forms.show<Form35>();
+    w.shown = {"01", "7", ""};
+    const QByteArray good = "E101TM07+253-050+301+100+280+125+260+150";
+    struct Case {
+        const char* name;
+        QByteArray body;
+    };
+    const Case cases[] = {
+        {"blank for a sign", good.left(20) + " " + good.mid(21)},
+        {"digit for a sign", good.left(8) + "0" + good.mid(9)},
+        {"letter among the digits", good.left(38) + "x" + good.mid(39)},
+        {"blank among the digits", good.left(9) + " 53" + good.mid(12)},
+        {"last field cut short", good.left(39)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        core::Record_Settings_Read(app(), core::reply::TempRanges, w.shown);
+        receive(c.body);
+        EXPECT_TRUE(calls.empty());
+        EXPECT_EQ(g().Status_Msg, kBadReply);
+    }
+}
+
 }  // namespace

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "settings_ac/channel_window.h"
 #include "settings_ac/services.h"
 #include "support/settings_windows.h"
 
@@ -34,6 +35,19 @@ const Opened kOpened[] = {
      QStringLiteral("制停止制御率設定"), 1},
     {"mnuholiday", 38, QStringLiteral("曜日制御設定"), 3000, 4000, QStringLiteral("  曜日制御条件の設定"),
      QStringLiteral("曜日制御条件設定"), 1},
+    {"Toolbar1:2", 20, QStringLiteral("空調機制御 ON/OFF"), 3000, 4000, QStringLiteral("  空調機制御のON/OFF設定"),
+     QStringLiteral("空調機制御のON/OFF設定"), 1},
+    {"Toolbar1:4", 21, QStringLiteral("警報制御 ON/OFF"), 3000, 4000, QStringLiteral("  警報制御のON/OFF設定"),
+     QStringLiteral("警報制御のON/OFF設定"), 1},
+    // The channel windows' load picks CH_01, whose text replaces the opener's.
+    {"mnuweek_set", 22, QStringLiteral("曜日制御 実行 設定"), 2000, 4200,
+     QStringLiteral("  曜日制御の実行 設定　: CH_01"), QStringLiteral("曜日別制御実行設定"), 1},
+    {"mnuSeason", 23, QStringLiteral("季節帯設定"), 2000, 4200, QStringLiteral("  季節帯設定条件の設定　: CH_01"),
+     QStringLiteral(" 季節帯条件 月、日 設定"), 1},
+    {"mnuZone_Set", 24, QStringLiteral("季節別時間帯設定"), 2000, 4200,
+     QStringLiteral("  季節別時間帯条件の設定　: CH_01"), QStringLiteral("季節別時間帯条件 時、分 設定"), 1},
+    {"mnuTemp_Upper", 35, QStringLiteral("季節別制御温度範囲設定"), 2000, 3200,
+     QStringLiteral("  季節別制御温度設定 : CH_01"), QStringLiteral("季節別制御温度範囲設定"), 1},
 };
 
 class FrameTable : public testkit::SettingsWindowTest {
@@ -123,6 +137,18 @@ const Picked kPicked[] = {
     {"mnuholiday", 38, 10, QStringLiteral(" 曜日制御ﾃﾞｰﾀの設定　: CH_81--CH_88"), QStringLiteral("CH_81"),
      QStringLiteral("CH_88"), QStringLiteral("C:\\ZRDAT\\ZR1\\GRP01\\WEEK_CONT11.TXT"), QStringLiteral("E101HCR11"),
      kRateLine8, QStringLiteral("10 _%")},
+    {"Toolbar1:2", 20, 0, QStringLiteral("  空調機制御のON/OFF設定　: CH_01--CH_08"), QStringLiteral("CH_01"),
+     QStringLiteral("CH_08"), QStringLiteral("C:\\ZRDAT\\ZR1\\GRP01\\CONTOFF1.TXT"), QStringLiteral("E101ONR01")},
+    {"Toolbar1:2", 20, 5, QStringLiteral("  空調機制御のON/OFF設定　: CH_41--CH_48"), QStringLiteral("CH_41"),
+     QStringLiteral("CH_48"), QStringLiteral("C:\\ZRDAT\\ZR1\\GRP01\\CONTOFF6.TXT"), QStringLiteral("E101ONR06")},
+    {"Toolbar1:2", 20, 10, QStringLiteral("  空調機制御のON/OFF設定　: CH_81--CH_88"), QStringLiteral("CH_81"),
+     QStringLiteral("CH_88"), QStringLiteral("C:\\ZRDAT\\ZR1\\GRP01\\CONTOFF11.TXT"), QStringLiteral("E101ONR11")},
+    {"Toolbar1:4", 21, 0, QStringLiteral("  警報制御のON/OFF設定　: CH_01--CH_08"), QStringLiteral("CH_01"),
+     QStringLiteral("CH_08"), QStringLiteral("C:\\ZRDAT\\ZR1\\GRP01\\ALRMOFF1.TXT"), QStringLiteral("E101AFR01")},
+    {"Toolbar1:4", 21, 5, QStringLiteral("  警報制御のON/OFF設定　: CH_41--CH_48"), QStringLiteral("CH_41"),
+     QStringLiteral("CH_48"), QStringLiteral("C:\\ZRDAT\\ZR1\\GRP01\\ALRMOFF6.TXT"), QStringLiteral("E101AFR06")},
+    {"Toolbar1:4", 21, 10, QStringLiteral("  警報制御のON/OFF設定　: CH_81--CH_88"), QStringLiteral("CH_81"),
+     QStringLiteral("CH_88"), QStringLiteral("C:\\ZRDAT\\ZR1\\GRP01\\ALRMOFF11.TXT"), QStringLiteral("E101AFR11")},
 };
 
 TEST_F(FrameTable, BlockPickLabelsLoadsAndAddressesTheBlock) {
@@ -147,12 +173,90 @@ TEST_F(FrameTable, BlockPickLabelsLoadsAndAddressesTheBlock) {
     }
 }
 
+struct ChannelPicked {
+    const char* item;
+    int window;
+    int index;          // channel item picked
+    QString status;     // after the pick
+    const char* label;  // the label naming the channel
+    QString labelText;
+    QString file;       // read for the channel
+    QByteArray line;    // its first line
+    QString firstCell;  // what the line puts into row 1, column 1
+    QString readBody;
+};
+
+QByteArray sjis(const char* text) { return core::toSjis(QString::fromUtf8(text)) + "\r\n"; }
+
+const ChannelPicked kChannelPicked[] = {
+    {"mnuweek_set", 22, 0, QStringLiteral("  曜日制御の実行 設定　: CH_01"), "Label2", QStringLiteral("CH_01: "),
+     QStringLiteral("C:\\ZRDAT\\ZR1\\GRP01\\WEEK_ONOF1.TXT"), sjis("実行解除解除解除解除解除実行"),
+     QStringLiteral("実行"), QStringLiteral("E101HSR01")},
+    {"mnuweek_set", 22, 24, QStringLiteral("  曜日制御の実行 設定　: CH_25"), "Label2", QStringLiteral("CH_25: "),
+     QStringLiteral("C:\\ZRDAT\\ZR1\\GRP01\\WEEK_ONOF25.TXT"), sjis("解除実行"), QStringLiteral("解除"),
+     QStringLiteral("E101HSR25")},
+    {"mnuweek_set", 22, 88, QStringLiteral("  曜日制御の実行 設定　: CH_89"), "Label2", QStringLiteral("CH_89: "),
+     QStringLiteral("C:\\ZRDAT\\ZR1\\GRP01\\WEEK_ONOF89.TXT"), sjis("実行"), QStringLiteral("実行"),
+     QStringLiteral("E101HSR89")},
+    {"mnuSeason", 23, 0, QStringLiteral("  季節帯設定条件の設定　: CH_01"), "Label1", QStringLiteral("CH_01: "),
+     QStringLiteral("C:\\ZRDAT\\ZR1\\GRP01\\SEASN1.TXT"), sjis("04月 01日\t09月 30日"), QStringLiteral("04月 01日"),
+     QStringLiteral("E101SNR01")},
+    {"mnuSeason", 23, 24, QStringLiteral("  季節帯設定条件の設定　: CH_25"), "Label1", QStringLiteral("CH_25: "),
+     QStringLiteral("C:\\ZRDAT\\ZR1\\GRP01\\SEASN25.TXT"), sjis("05月 01日"), QStringLiteral("05月 01日"),
+     QStringLiteral("E101SNR25")},
+    {"mnuSeason", 23, 88, QStringLiteral("  季節帯設定条件の設定　: CH_89"), "Label1", QStringLiteral("CH_89: "),
+     QStringLiteral("C:\\ZRDAT\\ZR1\\GRP01\\SEASN89.TXT"), sjis("06月 01日"), QStringLiteral("06月 01日"),
+     QStringLiteral("E101SNR89")},
+    {"mnuZone_Set", 24, 0, QStringLiteral("  季節別時間帯条件の設定　: CH_01"), "Label1", QStringLiteral("CH_01: "),
+     QStringLiteral("C:\\ZRDAT\\ZR1\\GRP01\\TIME1.TXT"), sjis("08時 00分\t12時 29分"), QStringLiteral("08時 00分"),
+     QStringLiteral("E101ZNR01")},
+    {"mnuZone_Set", 24, 24, QStringLiteral("  季節別時間帯条件の設定　: CH_25"), "Label1", QStringLiteral("CH_25: "),
+     QStringLiteral("C:\\ZRDAT\\ZR1\\GRP01\\TIME25.TXT"), sjis("09時 30分"), QStringLiteral("09時 30分"),
+     QStringLiteral("E101ZNR25")},
+    {"mnuZone_Set", 24, 88, QStringLiteral("  季節別時間帯条件の設定　: CH_89"), "Label1", QStringLiteral("CH_89: "),
+     QStringLiteral("C:\\ZRDAT\\ZR1\\GRP01\\TIME89.TXT"), sjis("23時 59分"), QStringLiteral("23時 59分"),
+     QStringLiteral("E101ZNR89")},
+    {"mnuTemp_Upper", 35, 0, QStringLiteral("  季節別制御温度設定 : CH_01"), "Label2", QStringLiteral("CH_01: "),
+     QStringLiteral("C:\\ZRDAT\\ZR1\\GRP01\\TEMP1.TXT"), sjis("+25.0_℃\t+20.0_℃"), QStringLiteral("+25.0_℃"),
+     QStringLiteral("E101TMR01")},
+    {"mnuTemp_Upper", 35, 24, QStringLiteral("  季節別制御温度設定 : CH_25"), "Label2", QStringLiteral("CH_25: "),
+     QStringLiteral("C:\\ZRDAT\\ZR1\\GRP01\\TEMP25.TXT"), sjis("-05.5_℃"), QStringLiteral("-05.5_℃"),
+     QStringLiteral("E101TMR25")},
+    {"mnuTemp_Upper", 35, 63, QStringLiteral("  季節別制御温度設定 : CH_64"), "Label2", QStringLiteral("CH_64: "),
+     QStringLiteral("C:\\ZRDAT\\ZR1\\GRP01\\TEMP64.TXT"), sjis("+40.0_℃"), QStringLiteral("+40.0_℃"),
+     QStringLiteral("E101TMR64")},
+};
+
+TEST_F(FrameTable, ChannelPickLabelsLoadsAndAddressesTheChannel) {
+    for (const ChannelPicked& p : kChannelPicked) {
+        SCOPED_TRACE(p.readBody.toStdString());
+        t.writeRaw(p.file, p.line);
+        choose(p.item);
+        auto* w = dynamic_cast<settings_ac::ChannelWindow*>(shown(p.window));
+        ASSERT_NE(w, nullptr);
+        ui::ListBox& list = w->channelList();
+        // The list ends at the last row of the table.
+        EXPECT_EQ(list.ListCount(), p.window == 35 ? 64 : 89);
+        if (p.index != 0) list.setListIndex(p.index);
+        EXPECT_EQ(g().Status_Msg, p.status);
+        EXPECT_EQ(g().Sel_CH, QString::number(p.index + 1));
+        auto* label = w->widget()->findChild<QLabel*>(QString::fromLatin1(p.label));
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->text(), p.labelText);
+        EXPECT_EQ(w->MSFlexGrid1.TextMatrix(1, 1), p.firstCell);
+        click(p.window, "Command3");
+        EXPECT_EQ(sent(), QStringList{p.readBody});
+        app().forms.unload(p.window);
+    }
+}
+
 struct Closed {
     const char* item;
     int window;
     const char *read, *write;
     QString file;
     bool readTextWhenClosed = false;  // the read text shows with the port closed
+    bool writeTextWhenClosed = true;  // the write text does
 };
 
 const Closed kClosed[] = {
@@ -162,6 +266,12 @@ const Closed kClosed[] = {
     {"Toolbar1:3", 7, "Command3", "Command1", QStringLiteral("C:\\ZRDAT\\ZR1\\GRP01\\CONTROL1.TXT"), true},
     {"Toolbar1:5", 8, "Command2", "Command1", QStringLiteral("C:\\ZRDAT\\ZR1\\GRP01\\ALRM_CONT1.TXT")},
     {"mnuholiday", 38, "Command2", "Command1", QStringLiteral("C:\\ZRDAT\\ZR1\\GRP01\\WEEK_CONT1.TXT")},
+    {"Toolbar1:2", 20, "Command2", "Command1", QStringLiteral("C:\\ZRDAT\\ZR1\\GRP01\\CONTOFF1.TXT")},
+    {"Toolbar1:4", 21, "Command2", "Command1", QStringLiteral("C:\\ZRDAT\\ZR1\\GRP01\\ALRMOFF1.TXT")},
+    {"mnuweek_set", 22, "Command3", "Command1", QStringLiteral("C:\\ZRDAT\\ZR1\\GRP01\\WEEK_ONOF1.TXT"), true},
+    {"mnuSeason", 23, "Command3", "Command2", QStringLiteral("C:\\ZRDAT\\ZR1\\GRP01\\SEASN1.TXT"), false, false},
+    {"mnuZone_Set", 24, "Command3", "Command2", QStringLiteral("C:\\ZRDAT\\ZR1\\GRP01\\TIME1.TXT"), false, false},
+    {"mnuTemp_Upper", 35, "Command3", "Command1", QStringLiteral("C:\\ZRDAT\\ZR1\\GRP01\\TEMP1.TXT"), true},
 };
 
 TEST_F(FrameTable, PortClosedReadSendsNothingAndWriteStillStores) {
@@ -173,6 +283,9 @@ TEST_F(FrameTable, PortClosedReadSendsNothingAndWriteStillStores) {
                core::toSjis("10 _%\t休止\t連続\t05 _%\r\n").repeated(8));
     t.writeRaw(QStringLiteral("C:\\ZRDAT\\ZR1\\GRP01\\WEEK_CONT1.TXT"),
                QByteArray("10 _%\t99 _%\t00 _%\r\n").repeated(8));
+    t.writeRaw(QStringLiteral("C:\\ZRDAT\\ZR1\\GRP01\\SEASN1.TXT"), sjis("04月 01日\t09月 30日").repeated(4));
+    t.writeRaw(QStringLiteral("C:\\ZRDAT\\ZR1\\GRP01\\TIME1.TXT"), sjis("08時 00分\t12時 29分").repeated(16));
+    t.writeRaw(QStringLiteral("C:\\ZRDAT\\ZR1\\GRP01\\TEMP1.TXT"), sjis("+25.0_℃\t+20.0_℃").repeated(4));
     port->setPortOpen(false);
     for (const Closed& c : kClosed) {
         SCOPED_TRACE(c.window);
@@ -181,9 +294,10 @@ TEST_F(FrameTable, PortClosedReadSendsNothingAndWriteStillStores) {
         click(c.window, c.read);
         EXPECT_EQ(g().Status_Msg == QStringLiteral("before"), !c.readTextWhenClosed);
         QFile::remove(t.real(c.file));
+        g().Status_Msg = QStringLiteral("before");
         click(c.window, c.write);
         EXPECT_FALSE(t.readRaw(c.file).isEmpty());
-        EXPECT_NE(g().Status_Msg, QStringLiteral("before"));
+        EXPECT_EQ(g().Status_Msg == QStringLiteral("before"), !c.writeTextWhenClosed);
         EXPECT_TRUE(t.dialogs().prompts.empty());
     }
     EXPECT_TRUE(port->written().isEmpty());

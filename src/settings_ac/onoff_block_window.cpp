@@ -1,0 +1,62 @@
+#include "settings_ac/onoff_block_window.h"
+
+#include "core/services.h"
+#include "core/settings_file_reads.h"
+
+namespace settings_ac {
+
+using core::App;
+
+OnOffBlockWindow::OnOffBlockWindow(App& a, const WindowSpec& spec, const BlockSpec& blocks, const OnOffSpec& onOff)
+    : BlockWindow(a, spec, blocks),
+      Command2(*this, QStringLiteral("Command2"), QStringLiteral("読取")),
+      Command1(*this, QStringLiteral("Command1"), QStringLiteral("書込")),
+      Command4(*this, QStringLiteral("Command4"), kOnWide),
+      Command5(*this, QStringLiteral("Command5"), kOffWide),
+      StatusBar1(*this, QStringLiteral("StatusBar1"), 2),
+      onOff_(onOff) {
+    StatusBar1.setPanelWidth(1, 1500);
+    fillButton(Command4, MSFlexGrid1, kOnWide);
+    fillButton(Command5, MSFlexGrid1, kOffWide);
+    Command2.onClick = [this] { Command2_Click(); };
+    Command1.onClick = [this] { Command1_Click(); };
+    mirrorInto(StatusBar1);
+}
+
+core::SettingsSelection OnOffBlockWindow::shownSelection() const { return core::currentSelection(app, onOff_.kind); }
+
+void OnOffBlockWindow::load() {
+    BlockWindow::load();
+    MSFlexGrid1.setRow(1);
+    MSFlexGrid1.setCol(onOff_.firstCol);
+}
+
+void OnOffBlockWindow::reloadBlock() {
+    core::Load_CH_Names(app);
+    app.g.Form_No = number();
+    core::Show_CH_Names8(app);
+    onOff_.loader(app);
+}
+
+void OnOffBlockWindow::Command2_Click() {
+    Read r;
+    r.at = shownSelection();
+    r.body = onOff_.readBody(r.at.grp, r.at.sel);
+    r.reply = onOff_.reply;
+    r.text = onOff_.readText;
+    runRead(app, r);
+}
+
+void OnOffBlockWindow::Command1_Click() {
+    const auto at = shownSelection();
+    Write w;
+    w.file = core::settingsPath(onOff_.kind, at).value_or(QString());
+    w.lines = flagColumns(MSFlexGrid1, onOff_.firstCol, onOff_.lastCol);
+    w.text = onOff_.writeText;
+    // Empty cells come back as ＯＦＦ, as they were stored.
+    w.refill = [this] { reloadBlock(); };
+    w.body = onOff_.writeBody(at.grp, at.sel, w.lines.join(QString()));
+    runWrite(app, w);
+}
+
+}  // namespace settings_ac
