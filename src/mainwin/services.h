@@ -19,6 +19,8 @@ void Rcv_E401_Data(core::App& app);
 void installMenus(core::App& app);
 // Live status decoders and the status windows 12, 25 and 41.
 void installStatus(core::App& app);
+// Draws the trend graph frame on Form1's Pict_1 for Max_Pwr_Scale (no clear).
+void Draw_Dmnd_Graph_Frame(core::App& app);
 // The main window's load event.
 void Form1_Load(core::Form1& f);
 }  // namespace mainwin
