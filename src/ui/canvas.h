@@ -6,10 +6,12 @@
 #include <QFont>
 #include <QPixmap>
 #include <QPointF>
+#include <QRectF>
 #include <QString>
 #include <functional>
 #include <vector>
 
+class QPaintDevice;
 class QWidget;
 
 namespace ui {
@@ -26,6 +28,7 @@ public:
         QPointF at;  // user units: the text's top-left corner
         QString text;
         QColor color;
+        QFont font;
     };
 
     Canvas(Window& parent, const QString& name);
@@ -54,7 +57,10 @@ public:
     QColor BackColor() const { return back_; }
     void setBackColor(const QColor& c);
     QFont Font() const { return font_; }
+    // Texts printed from now on use this font.
     void setFont(const QFont& f) { font_ = f; }
+    // The width of a text in the current font, in user units (always positive).
+    double TextWidth(const QString& text) const;
 
     const std::vector<LineItem>& lines() const { return lines_; }
     const std::vector<TextItem>& texts() const { return texts_; }
@@ -62,6 +68,8 @@ public:
     // and colour has been drawn since the last Cls.
     bool hasLine(double x1, double y1, double x2, double y2, const QColor& color) const;
     const TextItem* textAt(double x, double y) const;
+    // Where a text of the list lies, in user units (normalised: y upwards or not).
+    QRectF textBounds(const TextItem& t) const;
 
     const QPixmap& pixmap() const { return pixmap_; }
     QWidget* widget() const;
@@ -70,8 +78,8 @@ public:
 private:
     class Surface;
     QPointF toPixel(double x, double y) const;
-    void paintLine(const LineItem& l);
-    void paintText(const TextItem& t);
+    void paintLine(QPaintDevice& on, const LineItem& l) const;
+    void paintText(QPaintDevice& on, const TextItem& t) const;
     void repaintAll();
 
     Surface* w_;
