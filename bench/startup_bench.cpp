@@ -1,6 +1,7 @@
 // Start-up: time from making the App to the main window loaded and shown
 // (base files, names, frame, folders), and the process's peak memory after
-// one simulated hour of polling against the simulator.
+// one simulated hour of polling against the simulator, and after a whole day
+// without a period end.
 #include "bench_main.h"
 #include <sys/resource.h>
 
@@ -77,6 +78,42 @@ void BM_OneHourOfPolling(benchmark::State& state) {
     state.counters["peak_rss_MB"] = peakRssMb();
 }
 BENCHMARK(BM_OneHourOfPolling)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// A day of polling and "D" frames with no period end: nothing clears the
+// graph, so whatever the surface keeps per line shows as growth from the
+// first hour to the 24th.
+void BM_DayOfPollingWithoutPeriodEnd(benchmark::State& state) {
+    QTemporaryDir dir;
+    const QString root = seededRoot(dir);
+    for (auto _ : state) {
+        core::App a(options(root));
+        app::wire(a);
+        auto& port = mlink::Use_Memory_Port(a);
+        sim::MasterSim master;
+        sim::installAll(master);
+        sim::attach(port, master);
+        const auto deliver = master.out;
+        master.out = [deliver](const QByteArray& b) {
+            if (!b.startsWith("\x02S")) deliver(b);
+        };
+        a.forms.show<core::Form1>();
+        auto hour = [&] {
+            for (int s = 0; s < 3600; ++s) {
+                a.timers.advance(1000);
+                master.advance(1000);
+            }
+        };
+        hour();
+        const double firstHour = peakRssMb();
+        for (int h = 1; h < 24; ++h) hour();
+        const double day = peakRssMb();
+        state.counters["peak_rss_1h_MB"] = firstHour;
+        state.counters["peak_rss_24h_MB"] = day;
+        state.counters["growth_MB"] = day - firstHour;
+        state.counters["lines_listed"] = static_cast<double>(a.form1()->Pict_1.lines().size());
+    }
+}
+BENCHMARK(BM_DayOfPollingWithoutPeriodEnd)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

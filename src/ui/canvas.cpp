@@ -84,6 +84,9 @@ void Canvas::place(int left, int top, int width, int height) {
         sy2_ = height;
     }
     pixmap_ = QPixmap(std::max(1, w_->width()), std::max(1, w_->height()));
+    // Folded items have no list to draw from again: their picture is scaled.
+    if (!folded_.isNull() && folded_.size() != pixmap_.size())
+        folded_ = folded_.scaled(pixmap_.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     repaintAll();
 }
 
@@ -110,12 +113,14 @@ void Canvas::Line(double x1, double y1, double x2, double y2, const QColor& colo
     paintLine(pixmap_, lines_.back());
     CurrentX = x2;
     CurrentY = y2;
+    if (lines_.size() > 2 * kListTail) foldOld();
     w_->update();
 }
 
 void Canvas::Print(const QString& text) {
     texts_.push_back({QPointF(CurrentX, CurrentY), text, fore_, font_});
     paintText(pixmap_, texts_.back());
+    if (texts_.size() > 2 * kListTail) foldOld();
     w_->update();
 }
 
@@ -131,9 +136,26 @@ QRectF Canvas::textBounds(const TextItem& t) const {
     return QRectF(t.at, QSizeF(w, h)).normalized();
 }
 
+void Canvas::foldOld() {
+    if (folded_.isNull()) {
+        folded_ = QImage(pixmap_.size(), QImage::Format_ARGB32_Premultiplied);
+        folded_.fill(Qt::transparent);
+    }
+    // The pixmap already shows them; the layer keeps them for the next repaint.
+    auto fold = [this](auto& items, auto paint) {
+        if (items.size() <= kListTail) return;
+        const auto cut = items.end() - static_cast<std::ptrdiff_t>(kListTail);
+        for (auto it = items.begin(); it != cut; ++it) paint(*it);
+        items.erase(items.begin(), cut);
+    };
+    fold(lines_, [this](const LineItem& l) { paintLine(folded_, l); });
+    fold(texts_, [this](const TextItem& t) { paintText(folded_, t); });
+}
+
 void Canvas::Cls() {
     lines_.clear();
     texts_.clear();
+    folded_ = QImage();
     CurrentX = sx1_;
     CurrentY = sy1_;
     repaintAll();
@@ -181,6 +203,10 @@ void Canvas::paintText(QPaintDevice& on, const TextItem& t) const {
 
 void Canvas::repaintAll() {
     pixmap_.fill(back_);
+    if (!folded_.isNull()) {
+        QPainter p(&pixmap_);
+        p.drawImage(QPointF(0, 0), folded_);
+    }
     for (const auto& l : lines_) paintLine(pixmap_, l);
     for (const auto& t : texts_) paintText(pixmap_, t);
     w_->update();

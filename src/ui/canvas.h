@@ -1,9 +1,12 @@
 #pragma once
 // The main window's drawing surface. It draws in user coordinates into a
 // backing pixmap, so repaints never lose what was drawn, and keeps a list of
-// every line and text since the last Cls so tests read primitives, not pixels.
+// the recent lines and texts so tests read primitives, not pixels. Older
+// items are folded into a picture layer, so a day of drawing without a Cls
+// keeps its memory bounded.
 #include <QColor>
 #include <QFont>
+#include <QImage>
 #include <QPixmap>
 #include <QPointF>
 #include <QRectF>
@@ -30,6 +33,8 @@ public:
         QColor color;
         QFont font;
     };
+    // Lines (and texts) kept in the list; beyond twice this, the oldest are folded.
+    static constexpr size_t kListTail = 8192;
 
     Canvas(Window& parent, const QString& name);
     ~Canvas();
@@ -62,10 +67,11 @@ public:
     // The width of a text in the current font, in user units (always positive).
     double TextWidth(const QString& text) const;
 
+    // The most recent lines and texts since the last Cls (at most twice kListTail each).
     const std::vector<LineItem>& lines() const { return lines_; }
     const std::vector<TextItem>& texts() const { return texts_; }
     // True when a line with these endpoints (user units, either direction)
-    // and colour has been drawn since the last Cls.
+    // and colour is among lines().
     bool hasLine(double x1, double y1, double x2, double y2, const QColor& color) const;
     const TextItem* textAt(double x, double y) const;
     // Where a text of the list lies, in user units (normalised: y upwards or not).
@@ -81,6 +87,7 @@ private:
     void paintLine(QPaintDevice& on, const LineItem& l) const;
     void paintText(QPaintDevice& on, const TextItem& t) const;
     void repaintAll();
+    void foldOld();
 
     Surface* w_;
     QPixmap pixmap_;
@@ -91,6 +98,8 @@ private:
     QFont font_;
     std::vector<LineItem> lines_;
     std::vector<TextItem> texts_;
+    // What was folded out of the lists, drawn once on a transparent layer.
+    QImage folded_;
 };
 
 }  // namespace ui

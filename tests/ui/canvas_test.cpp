@@ -47,6 +47,41 @@ TEST(CanvasTest, LinesAndTextsLandInUserCoordinatesWithYGrowingUpwards) {
     EXPECT_EQ(img.pixelColor(wpx - 2, hpx - 2), kBack);
 }
 
+TEST(CanvasTest, ADayOfLinesWithoutClsKeepsABoundedListAndEveryLineOnThePicture) {
+    W w;
+    ui::Canvas c(w, QStringLiteral("Pict_1"));
+    c.place(0, 0, 1500, 1500);
+    c.setBackColor(kBack);
+    c.Scale(0, 600, 2500, 0);
+    const QColor red(255, 0, 0), green(0, 255, 0);
+    c.Line(0, 450, 2500, 450, red);  // the first line of the day, soon folded
+    const size_t many = 3 * ui::Canvas::kListTail;
+    for (size_t i = 0; i < many; ++i) c.Line(0, 150, 2500, 150, green);
+    c.Line(1250, 0, 1250, 100, red);  // the last one
+    EXPECT_LE(c.lines().size(), 2 * ui::Canvas::kListTail);
+    EXPECT_TRUE(c.hasLine(1250, 0, 1250, 100, red));
+    EXPECT_FALSE(c.hasLine(0, 450, 2500, 450, red));
+    // A repaint (new background) still shows the folded lines exactly...
+    c.setBackColor(QColor(0, 0, 0));
+    QImage img = c.pixmap().toImage();
+    EXPECT_EQ(img.pixelColor(img.width() / 2, img.height() / 4), red);
+    EXPECT_EQ(img.pixelColor(img.width() / 2, img.height() * 3 / 4), green);
+    EXPECT_EQ(img.pixelColor(img.width() / 4, img.height() / 2), QColor(0, 0, 0));
+    // ...and a resize shows them scaled (a line may spread over two rows).
+    c.place(0, 0, 3000, 3000);
+    img = c.pixmap().toImage();
+    auto near = [&img](int y, auto isIt) {
+        for (int dy = -2; dy <= 2; ++dy)
+            if (isIt(img.pixelColor(img.width() / 2, y + dy))) return true;
+        return false;
+    };
+    EXPECT_TRUE(near(img.height() / 4, [](QColor p) { return p.red() > 100 && p.green() < 60; }));
+    EXPECT_TRUE(near(img.height() * 3 / 4, [](QColor p) { return p.green() > 100 && p.red() < 60; }));
+    c.Cls();
+    const QImage cleared = c.pixmap().toImage();
+    EXPECT_EQ(cleared.pixelColor(cleared.width() / 2, cleared.height() / 4), QColor(0, 0, 0));
+}
+
 TEST(CanvasTest, ClsKeepsTheBackgroundAndAnyCoordinateIsAccepted) {
     W w;
     ui::Canvas c(w, QStringLiteral("Pict_1"));
