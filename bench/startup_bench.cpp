@@ -56,23 +56,34 @@ void BM_StartUpToMainWindowShown(benchmark::State& state) {
 }
 BENCHMARK(BM_StartUpToMainWindowShown)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+// A console polling the simulator over a memory line, in virtual time.
+struct PolledConsole {
+    explicit PolledConsole(const QString& root) : a(options(root)) {
+        app::wire(a);
+        port = &mlink::Use_Memory_Port(a);
+        sim::installAll(master);
+        sim::attach(*port, master);
+    }
+    void run(int seconds) {
+        for (int s = 0; s < seconds; ++s) {
+            a.timers.advance(1000);
+            master.advance(1000);
+        }
+    }
+    sim::MasterSim master;  // outlives the console, whose port feeds it to the end
+    core::App a;
+    mlink::MemoryCommPort* port = nullptr;
+};
+
 void BM_OneHourOfPolling(benchmark::State& state) {
     QTemporaryDir dir;
     const QString root = seededRoot(dir);
     std::int64_t frames = 0;
     for (auto _ : state) {
-        core::App a(options(root));
-        app::wire(a);
-        auto& port = mlink::Use_Memory_Port(a);
-        sim::MasterSim master;
-        sim::installAll(master);
-        sim::attach(port, master);
-        a.forms.show<core::Form1>();
-        for (int s = 0; s < 3600; ++s) {
-            a.timers.advance(1000);
-            master.advance(1000);
-        }
-        frames += static_cast<std::int64_t>(port.written().size());
+        PolledConsole con(root);
+        con.a.forms.show<core::Form1>();
+        con.run(3600);
+        frames += static_cast<std::int64_t>(con.port->written().size());
     }
     state.counters["frames_sent_per_hour"] = benchmark::Counter(static_cast<double>(frames) / state.iterations());
     state.counters["peak_rss_MB"] = peakRssMb();
@@ -86,31 +97,20 @@ void BM_DayOfPollingWithoutPeriodEnd(benchmark::State& state) {
     QTemporaryDir dir;
     const QString root = seededRoot(dir);
     for (auto _ : state) {
-        core::App a(options(root));
-        app::wire(a);
-        auto& port = mlink::Use_Memory_Port(a);
-        sim::MasterSim master;
-        sim::installAll(master);
-        sim::attach(port, master);
-        const auto deliver = master.out;
-        master.out = [deliver](const QByteArray& b) {
+        PolledConsole con(root);
+        const auto deliver = con.master.out;
+        con.master.out = [deliver](const QByteArray& b) {
             if (!b.startsWith("\x02S")) deliver(b);
         };
-        a.forms.show<core::Form1>();
-        auto hour = [&] {
-            for (int s = 0; s < 3600; ++s) {
-                a.timers.advance(1000);
-                master.advance(1000);
-            }
-        };
-        hour();
+        con.a.forms.show<core::Form1>();
+        con.run(3600);
         const double firstHour = peakRssMb();
-        for (int h = 1; h < 24; ++h) hour();
+        con.run(23 * 3600);
         const double day = peakRssMb();
         state.counters["peak_rss_1h_MB"] = firstHour;
         state.counters["peak_rss_24h_MB"] = day;
         state.counters["growth_MB"] = day - firstHour;
-        state.counters["lines_listed"] = static_cast<double>(a.form1()->Pict_1.lines().size());
+        state.counters["lines_listed"] = static_cast<double>(con.a.form1()->Pict_1.lines().size());
     }
 }
 BENCHMARK(BM_DayOfPollingWithoutPeriodEnd)->Iterations(1)->Unit(benchmark::kMillisecond);
