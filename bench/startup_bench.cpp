@@ -103,9 +103,16 @@ void BM_DayOfPollingWithoutPeriodEnd(benchmark::State& state) {
             if (!b.startsWith("\x02S")) deliver(b);
         };
         con.a.forms.show<core::Form1>();
-        con.run(3600);
+        // The memory line and the simulator keep every frame for tests; they
+        // are emptied each hour so that only the console's own memory counts.
+        auto hour = [&con] {
+            con.run(3600);
+            con.port->clearWritten();
+            con.master.clearRequests();
+        };
+        hour();
         const double firstHour = peakRssMb();
-        con.run(23 * 3600);
+        for (int h = 1; h < 24; ++h) hour();
         const double day = peakRssMb();
         state.counters["peak_rss_1h_MB"] = firstHour;
         state.counters["peak_rss_24h_MB"] = day;
