@@ -116,6 +116,17 @@ void Form1::layOut() {
     heading(QStringLiteral("温度"), 5400, 1380, 1200, 400)->setBackColor(QColor(220, 235, 250));
     readOut(Label27, QStringLiteral("0.0_℃　IN"), 6600, 1380, 2700);
     Label27.widget()->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    // The temperature scale beside the graph: +30 °C at height 495 down to
+    // -45 °C at 70, in steps of 85 (the graph's user units run 600 at the top
+    // to 0 at the bottom of the surface).
+    const char16_t* const tempScale[] = {u"+30_℃", u"+15_℃", u"　0_℃", u"-15_℃", u"-30_℃", u"-45_℃"};
+    for (int k = 0; k < 6; ++k) {
+        const int height = 495 - 85 * k;
+        const int centre = 880 + (600 - height) * 6460 / 600;
+        heading(QString::fromUtf16(tempScale[k]), 10820, centre - 150, 1000, 300)
+            ->widget()
+            ->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    }
     // The surface was made after the labels: bring what lies over it to the front.
     for (auto& h : headings_) h->widget()->raise();
     for (ui::Label* l : {&Label17, &Label19, &Label2, &Label4, &Label26, &Label35, &Label15, &Label27})

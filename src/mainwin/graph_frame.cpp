@@ -30,6 +30,12 @@ const std::array<GraphScale, 18>& table() {
 }
 
 const QColor kGrid(0, 180, 180);
+
+// Room for the scale labels, in user units: left of the left axis (320) and
+// right of the right axis (2210) up to the surface's edge (2500), each with a
+// few units clear.
+constexpr double kSurfaceLeft = 4, kLeftAxisGap = 314, kSurfaceRight = 2496, kRightAxisGap = 2216;
+constexpr double kLabelRoom = kSurfaceRight - kRightAxisGap;
 const QColor kHalfHour(0, 85, 85);
 
 }  // namespace
@@ -64,14 +70,27 @@ void Draw_Dmnd_Graph_Frame(core::App& app) {
         p.Line(2210, y, 2190, y);
     }
 
+    // The labels are measured in the surface's own font and kept whole: a
+    // label that would run past the edge or into an axis moves in, and when
+    // the widest one cannot fit the margin at all, the labels get a smaller font.
+    const QFont surfaceFont = p.Font();
+    double widest = 0;
+    for (const QString& l : row.labels) widest = std::max(widest, p.TextWidth(l));
+    if (widest > kLabelRoom) {
+        QFont small = surfaceFont;
+        small.setPointSizeF(std::floor(surfaceFont.pointSizeF() * kLabelRoom / widest * 4) / 4);
+        p.setFont(small);
+    }
     const int labelX = g.Max_Pwr_Scale <= 3 ? 40 : g.Max_Pwr_Scale <= 12 ? 60 : 90;
     for (int k = 0; k < 5; ++k) {
         const int y = 495 - 85 * k;
+        const double w = p.TextWidth(row.labels[k]);
         p.Line(2170, y, 2210, y);
-        print(2250, y + 8, row.labels[k]);
+        print(std::min(2250.0, kSurfaceRight - w), y + 8, row.labels[k]);
         p.Line(320, y, 360, y);
-        print(labelX, y + 8, row.labels[k]);
+        print(std::max(kSurfaceLeft, std::min<double>(labelX, kLeftAxisGap - w)), y + 8, row.labels[k]);
     }
+    p.setFont(surfaceFont);
 
     for (int k = 0; k < 5; ++k) {
         const int y = 495 - 85 * k;

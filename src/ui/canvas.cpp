@@ -84,6 +84,9 @@ void Canvas::place(int left, int top, int width, int height) {
         sy2_ = height;
     }
     pixmap_ = QPixmap(std::max(1, w_->width()), std::max(1, w_->height()));
+    // Folded items have no list to draw from again: their picture is scaled.
+    if (!folded_.isNull() && folded_.size() != pixmap_.size())
+        folded_ = folded_.scaled(pixmap_.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     repaintAll();
 }
 
@@ -107,21 +110,52 @@ void Canvas::Line(double x1, double y1, double x2, double y2) { Line(x1, y1, x2,
 
 void Canvas::Line(double x1, double y1, double x2, double y2, const QColor& color) {
     lines_.push_back({QPointF(x1, y1), QPointF(x2, y2), color});
-    paintLine(lines_.back());
+    paintLine(pixmap_, lines_.back());
     CurrentX = x2;
     CurrentY = y2;
+    if (lines_.size() > 2 * kListTail) foldOld();
     w_->update();
 }
 
 void Canvas::Print(const QString& text) {
-    texts_.push_back({QPointF(CurrentX, CurrentY), text, fore_});
-    paintText(texts_.back());
+    texts_.push_back({QPointF(CurrentX, CurrentY), text, fore_, font_});
+    paintText(pixmap_, texts_.back());
+    if (texts_.size() > 2 * kListTail) foldOld();
     w_->update();
+}
+
+double Canvas::TextWidth(const QString& text) const {
+    const QFontMetricsF fm(font_, &pixmap_);
+    return fm.horizontalAdvance(text) / pixmap_.width() * std::abs(sx2_ - sx1_);
+}
+
+QRectF Canvas::textBounds(const TextItem& t) const {
+    const QFontMetricsF fm(t.font, &pixmap_);
+    const double w = fm.horizontalAdvance(t.text) / pixmap_.width() * (sx2_ - sx1_);
+    const double h = fm.height() / pixmap_.height() * (sy2_ - sy1_);
+    return QRectF(t.at, QSizeF(w, h)).normalized();
+}
+
+void Canvas::foldOld() {
+    if (folded_.isNull()) {
+        folded_ = QImage(pixmap_.size(), QImage::Format_ARGB32_Premultiplied);
+        folded_.fill(Qt::transparent);
+    }
+    // The pixmap already shows them; the layer keeps them for the next repaint.
+    auto fold = [this](auto& items, auto paint) {
+        if (items.size() <= kListTail) return;
+        const auto cut = items.end() - static_cast<std::ptrdiff_t>(kListTail);
+        for (auto it = items.begin(); it != cut; ++it) paint(*it);
+        items.erase(items.begin(), cut);
+    };
+    fold(lines_, [this](const LineItem& l) { paintLine(folded_, l); });
+    fold(texts_, [this](const TextItem& t) { paintText(folded_, t); });
 }
 
 void Canvas::Cls() {
     lines_.clear();
     texts_.clear();
+    folded_ = QImage();
     CurrentX = sx1_;
     CurrentY = sy1_;
     repaintAll();
@@ -147,30 +181,34 @@ const Canvas::TextItem* Canvas::textAt(double x, double y) const {
     return nullptr;
 }
 
-void Canvas::paintLine(const LineItem& l) {
+void Canvas::paintLine(QPaintDevice& on, const LineItem& l) const {
     QPointF a = toPixel(l.from.x(), l.from.y());
     QPointF b = toPixel(l.to.x(), l.to.y());
     if (!finite(a) || !finite(b)) return;
     if (!clip(a, b, QRectF(-1, -1, pixmap_.width() + 2, pixmap_.height() + 2))) return;
-    QPainter p(&pixmap_);
+    QPainter p(&on);
     p.setPen(QPen(l.color, 0));
     p.drawLine(a, b);
 }
 
-void Canvas::paintText(const TextItem& t) {
+void Canvas::paintText(QPaintDevice& on, const TextItem& t) const {
     const QPointF at = toPixel(t.at.x(), t.at.y());
     if (!finite(at) || std::abs(at.x()) > 1e5 || std::abs(at.y()) > 1e5) return;
-    QPainter p(&pixmap_);
+    QPainter p(&on);
     p.setPen(t.color);
-    p.setFont(font_);
-    const QFontMetricsF fm(font_, &pixmap_);
+    p.setFont(t.font);
+    const QFontMetricsF fm(t.font, &on);
     p.drawText(QPointF(at.x(), at.y() + fm.ascent()), t.text);
 }
 
 void Canvas::repaintAll() {
     pixmap_.fill(back_);
-    for (const auto& l : lines_) paintLine(l);
-    for (const auto& t : texts_) paintText(t);
+    if (!folded_.isNull()) {
+        QPainter p(&pixmap_);
+        p.drawImage(QPointF(0, 0), folded_);
+    }
+    for (const auto& l : lines_) paintLine(pixmap_, l);
+    for (const auto& t : texts_) paintText(pixmap_, t);
     w_->update();
 }
 

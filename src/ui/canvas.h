@@ -1,15 +1,20 @@
 #pragma once
 // The main window's drawing surface. It draws in user coordinates into a
 // backing pixmap, so repaints never lose what was drawn, and keeps a list of
-// every line and text since the last Cls so tests read primitives, not pixels.
+// the recent lines and texts so tests read primitives, not pixels. Older
+// items are folded into a picture layer, so a day of drawing without a Cls
+// keeps its memory bounded.
 #include <QColor>
 #include <QFont>
+#include <QImage>
 #include <QPixmap>
 #include <QPointF>
+#include <QRectF>
 #include <QString>
 #include <functional>
 #include <vector>
 
+class QPaintDevice;
 class QWidget;
 
 namespace ui {
@@ -26,7 +31,10 @@ public:
         QPointF at;  // user units: the text's top-left corner
         QString text;
         QColor color;
+        QFont font;
     };
+    // Lines (and texts) kept in the list; beyond twice this, the oldest are folded.
+    static constexpr size_t kListTail = 8192;
 
     Canvas(Window& parent, const QString& name);
     ~Canvas();
@@ -54,14 +62,20 @@ public:
     QColor BackColor() const { return back_; }
     void setBackColor(const QColor& c);
     QFont Font() const { return font_; }
+    // Texts printed from now on use this font.
     void setFont(const QFont& f) { font_ = f; }
+    // The width of a text in the current font, in user units (always positive).
+    double TextWidth(const QString& text) const;
 
+    // The most recent lines and texts since the last Cls (at most twice kListTail each).
     const std::vector<LineItem>& lines() const { return lines_; }
     const std::vector<TextItem>& texts() const { return texts_; }
     // True when a line with these endpoints (user units, either direction)
-    // and colour has been drawn since the last Cls.
+    // and colour is among lines().
     bool hasLine(double x1, double y1, double x2, double y2, const QColor& color) const;
     const TextItem* textAt(double x, double y) const;
+    // Where a text of the list lies, in user units (normalised: y upwards or not).
+    QRectF textBounds(const TextItem& t) const;
 
     const QPixmap& pixmap() const { return pixmap_; }
     QWidget* widget() const;
@@ -70,9 +84,10 @@ public:
 private:
     class Surface;
     QPointF toPixel(double x, double y) const;
-    void paintLine(const LineItem& l);
-    void paintText(const TextItem& t);
+    void paintLine(QPaintDevice& on, const LineItem& l) const;
+    void paintText(QPaintDevice& on, const TextItem& t) const;
     void repaintAll();
+    void foldOld();
 
     Surface* w_;
     QPixmap pixmap_;
@@ -83,6 +98,8 @@ private:
     QFont font_;
     std::vector<LineItem> lines_;
     std::vector<TextItem> texts_;
+    // What was folded out of the lists, drawn once on a transparent layer.
+    QImage folded_;
 };
 
 }  // namespace ui

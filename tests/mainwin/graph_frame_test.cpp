@@ -19,12 +19,21 @@ protected:
         mlink::Use_Memory_Port(app());
         return app().forms.show<core::Form1>();
     }
+    // Texts with their heights; where a label starts depends on its measured width.
     static QStringList texts(const ui::Canvas& c) {
         QStringList out;
-        for (const auto& t : c.texts()) out << QStringLiteral("%1,%2 %3").arg(t.at.x()).arg(t.at.y()).arg(t.text);
+        for (const auto& t : c.texts()) out << QStringLiteral("%1 %2").arg(t.at.y()).arg(t.text);
         return out;
     }
 };
+
+// The scale label at height y on one side of the plot (left of x 320 or right of 2210).
+const ui::Canvas::TextItem* scaleLabel(const ui::Canvas& c, double y, bool right) {
+    for (const auto& t : c.texts())
+        if (t.at.y() == y && (right ? t.at.x() > 2210 : t.at.x() < 320) && t.text.endsWith(QLatin1String("_kw")))
+            return &t;
+    return nullptr;
+}
 
 TEST_F(GraphFrameTest, FrameAtTwoScales) {
     struct Case {
@@ -53,11 +62,14 @@ TEST_F(GraphFrameTest, FrameAtTwoScales) {
         QStringList want;
         for (int k = 0; k < 5; ++k) {
             const int y = 495 - 85 * k;
-            want << QStringLiteral("2250,%1 %2").arg(y + 8).arg(c.labels[k]);
-            want << QStringLiteral("%1,%2 %3").arg(c.leftX).arg(y + 8).arg(c.labels[k]);
+            want << QStringLiteral("%1 %2").arg(y + 8).arg(c.labels[k]) << QStringLiteral("%1 %2").arg(y + 8).arg(c.labels[k]);
+            // Where it fits, a label stands where the frame puts it; else it moves in.
+            EXPECT_LE(scaleLabel(p, y + 8, true)->at.x(), 2250) << c.index;
+            EXPECT_LE(scaleLabel(p, y + 8, false)->at.x(), c.leftX) << c.index;
         }
-        for (int k = 0; k < 6; ++k) want << QStringLiteral("%1,63 %2_min").arg(620 + 300 * k - 70).arg((k + 1) * 10);
+        for (int k = 0; k < 6; ++k) want << QStringLiteral("63 %1_min").arg((k + 1) * 10);
         EXPECT_EQ(texts(p), want) << c.index;
+        for (int k = 0; k < 6; ++k) EXPECT_EQ(p.texts()[10 + k].at.x(), 620 + 300 * k - 70);
 
         // Axes, ticks, labelled levels, dashed grids and the half-hour line.
         EXPECT_EQ(p.lines().size(), 3u + 52 + 10 + 150 + 32 + 6 + 156 + 26) << c.index;
@@ -79,6 +91,34 @@ TEST_F(GraphFrameTest, FrameAtTwoScales) {
     }
 }
 
+TEST_F(GraphFrameTest, EveryScaleLabelIsWholeOnTheSurfaceAndClearOfTheAxes) {
+    auto& f = start("1\r\n");
+    ui::Canvas& p = f.Pict_1;
+    const QRectF surface(0, 0, 2500, 600);
+    for (int scale = 1; scale <= 18; ++scale) {
+        SCOPED_TRACE(scale);
+        g().Max_Pwr_Scale = static_cast<short>(scale);
+        p.Cls();
+        mainwin::Draw_Dmnd_Graph_Frame(app());
+        ASSERT_EQ(p.texts().size(), 16u);
+        for (const auto& t : p.texts()) {
+            const QRectF r = p.textBounds(t);
+            EXPECT_TRUE(surface.contains(r)) << t.text.toStdString() << " " << r.left() << ".." << r.right();
+            if (!t.text.endsWith(QLatin1String("_kw"))) continue;
+            // Left labels end before the left axis; right ones start after the right axis.
+            if (t.at.x() < 320)
+                EXPECT_LE(r.right(), 320) << t.text.toStdString();
+            else
+                EXPECT_GE(r.left(), 2210) << t.text.toStdString();
+        }
+        // The two sides show the same labels, and the surface keeps its own font.
+        for (int k = 0; k < 5; ++k)
+            EXPECT_EQ(scaleLabel(p, 503 - 85 * k, true)->text, scaleLabel(p, 503 - 85 * k, false)->text);
+        EXPECT_EQ(p.Font().pointSizeF(), 14.25);
+    }
+    testkit::snap(f.widget(), QStringLiteral("form1_scale1"));
+}
+
 TEST_F(GraphFrameTest, ScaleWithoutARowDrawsTheDefaultScaleAndNeverDividesByZero) {
     for (const QByteArray& file : {QByteArray("0\r\n"), QByteArray("\"5\"\r\n"), QByteArray("19\r\n"),
                                    QByteArray("99999\r\n"), QByteArray("-4\r\n")}) {
@@ -88,8 +128,8 @@ TEST_F(GraphFrameTest, ScaleWithoutARowDrawsTheDefaultScaleAndNeverDividesByZero
         auto& f = fresh.app().forms.show<core::Form1>();
         EXPECT_EQ(fresh.g().Max_Pwr_Scale, 3) << file.constData();
         EXPECT_EQ(fresh.g().Graph_Div, 200) << file.constData();
-        ASSERT_NE(f.Pict_1.textAt(40, 503), nullptr) << file.constData();
-        EXPECT_EQ(f.Pict_1.textAt(40, 503)->text, QStringLiteral("10000_kw"));
+        ASSERT_NE(scaleLabel(f.Pict_1, 503, false), nullptr) << file.constData();
+        EXPECT_EQ(scaleLabel(f.Pict_1, 503, false)->text, QStringLiteral("10000_kw"));
         EXPECT_EQ(f.Pict_1.lines().size(), 435u);
     }
 }
@@ -102,8 +142,8 @@ TEST_F(GraphFrameTest, RedrawAfterClearDrawsOneFrame) {
     mainwin::Draw_Dmnd_Graph_Frame(app());
     EXPECT_EQ(f.Pict_1.lines().size(), first);
     EXPECT_EQ(g().Graph_Div, 10);
-    ASSERT_NE(f.Pict_1.textAt(90, 503), nullptr);
-    EXPECT_EQ(f.Pict_1.textAt(90, 503)->text, QStringLiteral("500_kw"));
+    ASSERT_NE(scaleLabel(f.Pict_1, 503, false), nullptr);
+    EXPECT_EQ(scaleLabel(f.Pict_1, 503, false)->text, QStringLiteral("500_kw"));
     // The same call is reachable by name for the windows of other layers.
     g().Max_Pwr_Scale = 2;
     f.Pict_1.Cls();

@@ -136,7 +136,7 @@ TEST_F(PeriodEndTest, HalfPastRestartsTheTrend) {
     EXPECT_GT(f.Pict_1.lines().size(), frameLines);  // on the hour the trend goes on
     receive(at("09", "30", "000100"));
     EXPECT_EQ(f.Pict_1.lines().size(), frameLines);  // a fresh frame, no trend
-    EXPECT_NE(f.Pict_1.textAt(2250, 503), nullptr);
+    EXPECT_EQ(f.Pict_1.texts().size(), 16u);  // the frame's ten scale and six minute labels again
     EXPECT_EQ(g().Now_MN, QStringLiteral("0"));
     receive(d);  // starts a new trend: nothing drawn yet
     EXPECT_EQ(f.Pict_1.lines().size(), frameLines);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QLabel>
 
 #include "link/services.h"
 #include "mainwin/services.h"
@@ -19,6 +20,29 @@ protected:
     }
     mlink::MemoryCommPort* port = nullptr;
 };
+
+TEST_F(StartupTest, TemperatureScaleLabelsStandBesideTheGraphAtTheirHeights) {
+    auto& f = start();
+    const QWidget* surface = f.Pict_1.widget();
+    const QRect pict(surface->mapTo(f.widget(), QPoint(0, 0)), surface->size());
+    const std::pair<const char16_t*, int> scale[] = {{u"+30_℃", 495}, {u"+15_℃", 410}, {u"　0_℃", 325},
+                                                     {u"-15_℃", 240}, {u"-30_℃", 155}, {u"-45_℃", 70}};
+    for (auto [text, height] : scale) {
+        const QString caption = QString::fromUtf16(text);
+        SCOPED_TRACE(caption.toStdString());
+        const QLabel* label = nullptr;
+        for (const QLabel* l : f.widget()->findChildren<QLabel*>())
+            if (l->text() == caption) label = l;
+        ASSERT_NE(label, nullptr);
+        EXPECT_TRUE(label->isVisible());
+        const QRect r(label->mapTo(f.widget(), QPoint(0, 0)), label->size());
+        // Beside the surface, its middle at the graph's height (600 at the top, 0 at the bottom).
+        EXPECT_GE(r.left(), pict.right());
+        const double shownHeight = 600.0 * (pict.bottom() - r.center().y()) / pict.height();
+        EXPECT_NEAR(shownHeight, height, 4);
+        EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(caption));
+    }
+}
 
 TEST_F(StartupTest, CaptionPanelsLampsFromBaseFiles) {
     t.setNow(QDateTime(QDate(2026, 12, 17), QTime(9, 5, 7)));
