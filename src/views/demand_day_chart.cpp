@@ -82,6 +82,7 @@ void Form51::Form_Load() {
     for (int r = 0; r < 6; ++r) MSFlexGrid1.setTextMatrix(r, 0, QString::fromUtf8(titles[r]));
     for (int c = 1; c <= 12; ++c) MSFlexGrid1.setTextMatrix(0, c, QStringLiteral("%1_h").arg(c - 1));
     resetDay();
+    drawChart({});
 
     const auto& g = app.g;
     Get_KOKI_DAY_DMND(dayFilePath(g.Now_YY, g.Now_MM, g.Now_DD));
@@ -97,11 +98,13 @@ void Form51::resetDay() {
         }
     }
     for (int c = 1; c <= 12; ++c) MSFlexGrid1.setTextMatrix(3, c, QStringLiteral("%1_h").arg(c + 11));
-    MSChart1.setSize(24, 2);
-    for (int h = 0; h < 24; ++h) {
-        MSChart1.setRow(h + 1);
-        MSChart1.setRowLabel(core::two(h) + u'h');
-    }
+}
+
+// 24 hours by two half hours, drawn in one go.
+void Form51::drawChart(const std::vector<double>& halfHours) {
+    QStringList labels;
+    for (int h = 0; h < 24; ++h) labels << core::two(h) + u'h';
+    MSChart1.setAll(24, 2, halfHours, labels);
 }
 
 void Form51::Get_KOKI_DAY_DMND(const QString& path) {
@@ -117,6 +120,7 @@ void Form51::Get_KOKI_DAY_DMND(const QString& path) {
     MSFlexGrid1.setHighLight(false);
     resetDay();
 
+    std::vector<double> chart(48, 0.0);
     int total = 0, maximum = 0, first = 0;
     const int count = std::min<int>(lines->size(), 48);
     for (int n = 0; n < count; ++n) {
@@ -132,9 +136,7 @@ void Form51::Get_KOKI_DAY_DMND(const QString& path) {
             d = std::max(2 * v - first, 0);
             first = 0;
         }
-        MSChart1.setRow(n / 2 + 1);
-        MSChart1.setColumn(n % 2 + 1);
-        MSChart1.setData(d / 10.0);
+        chart[n] = d / 10.0;  // hour n / 2, half n % 2
 
         // Cells follow the line count, not the slot: a day missing its first
         // line shifts by one cell, as the master unit's file lies.
@@ -148,6 +150,7 @@ void Form51::Get_KOKI_DAY_DMND(const QString& path) {
             MSFlexGrid1.resetCellBackColorAt(row, col);
         maximum = std::max(maximum, d);
     }
+    drawChart(chart);
     Text5.setText(QStringLiteral("受電電力 ： ") + plain(total / 10.0) + QStringLiteral("_kw"));
     Text6.setText(QStringLiteral("最大ﾃﾞﾏﾝﾄﾞ： ") + plain(maximum / 10.0) + QStringLiteral("_kw"));
     MSFlexGrid1.setRow(1);

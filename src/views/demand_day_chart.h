@@ -36,6 +36,7 @@ private:
     void DTPicker1_Change();
     void Timer1_Timer();
     void resetDay();
+    void drawChart(const std::vector<double>& halfHours);
 };
 
 }  // namespace views

@@ -39,7 +39,6 @@ Form10::Form10(App& a)
     ui::placeWidget(StatusBar1.widget(), 0, kHeight - 400, kWidth, 400);
     StatusBar1.setPanelWidth(2, 9000);
     for (ui::TextBox* t : {&Text7, &Text1}) t->setReadOnly(true);
-    MSChart1.setSize(31, 1);
     for (int y = 2010; y <= 2045; ++y) List1.AddItem(QString::number(y));
     for (int m = 1; m <= 12; ++m) List2.AddItem(QStringLiteral(" %1_月").arg(core::two(m)));
     List1.onClick = [this] { List1_Click(); };
@@ -48,11 +47,10 @@ Form10::Form10(App& a)
 }
 
 void Form10::Form_Load() {
-    auto& g = app.g;
     setPosition(3000, 3000);
     const QString today = app.clock.now().date().toString(QStringLiteral("yyyy/MM/dd"));
-    g.MaxDmnd_YY = core::mid(today, 3, 2);
-    g.MaxDmnd_MM = core::mid(today, 6, 2);
+    viewYY = core::mid(today, 3, 2);
+    viewMM = core::mid(today, 6, 2);
 
     centreColumns(MSFlexGrid1, 1300, 900);
     const char* titles[] = {"日付", "最大電力値", "発生時刻"};
@@ -62,16 +60,16 @@ void Form10::Form_Load() {
 
     // Each selection runs its list's click, which fills the view; a year the
     // list does not offer leaves it unselected and the fill below still runs.
-    List1.setListIndex(static_cast<int>(core::val(g.MaxDmnd_YY)) - 10);
-    List2.setListIndex(static_cast<int>(core::val(g.MaxDmnd_MM)) - 1);
+    List1.setListIndex(static_cast<int>(core::val(viewYY)) - 10);
+    List2.setListIndex(static_cast<int>(core::val(viewMM)) - 1);
     fill();
 }
 
-void Form10::showMonth() { Text1.setText(app.g.MaxDmnd_YY + QStringLiteral("年 ") + app.g.MaxDmnd_MM + u'月'); }
+void Form10::showMonth() { Text1.setText(viewYY + QStringLiteral("年 ") + viewMM + u'月'); }
 
-void Form10::List1_Click() { pick(List1, app.g.MaxDmnd_YY, 3); }
+void Form10::List1_Click() { pick(List1, viewYY, 3); }
 
-void Form10::List2_Click() { pick(List2, app.g.MaxDmnd_MM, 2); }
+void Form10::List2_Click() { pick(List2, viewMM, 2); }
 
 // A list click sets its half of the month from the two digits at `pos` of
 // the chosen item and keeps the other half.
@@ -87,25 +85,23 @@ void Form10::pick(const ui::ListBox& list, QString& part, int pos) {
 void Form10::fill() {
     for (int r = 0; r < 3; ++r)
         for (int c = 1; c <= 31; ++c) MSFlexGrid1.setTextMatrix(r, c, QString());
-    MSChart1.setSize(31, 1);
-    for (int d = 1; d <= 31; ++d) {
-        MSChart1.setRow(d);
-        MSChart1.setRowLabel(core::two(d));
-    }
     // A month without a file shows empty days and zero points, no message.
-    const QString path = maxDemandFile(app.g.MaxDmnd_YY, app.g.MaxDmnd_MM);
+    const QString path = maxDemandFile(viewYY, viewMM);
     const auto lines = path.isEmpty() ? std::nullopt : app.files.readLines(path);
-    if (!lines) return;
-    const int count = std::min<int>(lines->size(), 31);
+    std::vector<double> points(31, 0.0);
+    QStringList labels;
+    for (int d = 1; d <= 31; ++d) labels << core::two(d);
+    const int count = lines ? std::min<int>(lines->size(), 31) : 0;
     for (int n = 1; n <= count; ++n) {
         const QString& line = lines->at(n - 1);
         const double v = core::val(core::mid(line, 16, 6));
         MSFlexGrid1.setTextMatrix(0, n, core::mid(line, 4, 5));
         MSFlexGrid1.setTextMatrix(1, n, core::format(v / 10.0, QStringLiteral("####0.0")) + QStringLiteral("kw"));
         MSFlexGrid1.setTextMatrix(2, n, core::mid(line, 10, 5));
-        MSChart1.setRow(n);
-        MSChart1.setData(v);
+        points[n - 1] = v;  // the chart's unit is 0.1 kW
     }
+    MSChart1.setAll(31, 1, points, labels);
+    if (!lines) return;
     MSFlexGrid1.setRow(1);
     MSFlexGrid1.setCol(1);
 }

@@ -27,6 +27,10 @@ public:
     ui::CommandButton Command2;
     ui::StatusBar StatusBar1;
 
+    // The month shown, two digits each. The window keeps it to itself: a
+    // transfer files under the month it asked for, whatever is picked later.
+    QString viewYY, viewMM;
+
     // Fills the table and the chart from the file of the month shown.
     void fill();
 

@@ -46,12 +46,12 @@ TEST_F(MaxDemandViewTest, YearPickKeepsTheMonthMonthPickKeepsTheYear) {
     month(28, 3, 40);  // a file longer than a month: 31 lines read
     auto& w = app().forms.show<Form10>();
     w.List1.setListIndex(18);  // 2028
-    EXPECT_EQ(g().MaxDmnd_YY, QStringLiteral("28"));
-    EXPECT_EQ(g().MaxDmnd_MM, QStringLiteral("05"));
+    EXPECT_EQ(w.viewYY, QStringLiteral("28"));
+    EXPECT_EQ(w.viewMM, QStringLiteral("05"));
     EXPECT_EQ(w.Text1.Text(), QStringLiteral("28年 05月"));
     EXPECT_EQ(w.MSFlexGrid1.TextMatrix(0, 1), QString());  // no file: empty
     w.List2.setListIndex(1);
-    EXPECT_EQ(g().MaxDmnd_YY, QStringLiteral("28"));
+    EXPECT_EQ(w.viewYY, QStringLiteral("28"));
     EXPECT_EQ(w.MSFlexGrid1.TextMatrix(0, 29), QStringLiteral("02/29"));
     EXPECT_EQ(w.MSFlexGrid1.TextMatrix(0, 30), QString());
     w.List2.setListIndex(2);
