@@ -3,7 +3,6 @@
 #include "core/globals_base.h"
 #include "core/globals_demand.h"
 #include "core/globals_download.h"
-#include "core/globals_history.h"
 #include "core/globals_link.h"
 #include "core/globals_menus.h"
 #include "core/globals_names.h"
@@ -15,6 +14,6 @@
 namespace core {
 
 struct Globals : BaseGlobals, LinkGlobals, DemandGlobals, StatusGlobals, NamesGlobals, SettingsGlobals, MenusGlobals,
-                 DownloadGlobals, ViewsGlobals, SetWinGlobals, HistoryGlobals {};
+                 DownloadGlobals, ViewsGlobals, SetWinGlobals {};
 
 }  // namespace core

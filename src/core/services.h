@@ -3,6 +3,7 @@
 // controls, files and text rules, base settings and the file helpers.
 #include "core/app.h"
 #include "core/base_settings.h"
+#include "core/busy_refusal.h"
 #include "core/file_helpers.h"
 #include "core/form1.h"
 #include "core/group_folders.h"
@@ -11,5 +12,6 @@
 #include "core/name_copiers.h"
 #include "core/name_stores.h"
 #include "core/name_target.h"
+#include "core/record_field.h"
 #include "core/sjis.h"
 #include "core/text.h"

@@ -30,10 +30,10 @@ void disarm(App& app) { app.entries.call("Rireki_Watch_Stop"); }
 
 // The master unit went quiet in the middle of a page: nothing is filed.
 void giveUp(App& app) {
-    auto& x = app.g.Rireki_Xfer;
-    if (!x.running) return;
-    x.running = false;
-    app.g.Status_Msg = QStringLiteral("  ﾀﾞｳﾝﾛｰﾄﾞ 不良終了");
+    auto& g = app.g;
+    if (g.Xfer.kind != core::TransferKind::History) return;
+    g.Xfer = {};
+    g.Status_Msg = QStringLiteral("  ﾀﾞｳﾝﾛｰﾄﾞ 不良終了");
     restartPolling(app, 1000);
 }
 
@@ -41,28 +41,29 @@ void giveUp(App& app) {
 
 void Rcv_Rireki_Line(App& app) {
     auto& g = app.g;
-    auto& x = g.Rireki_Xfer;
-    if (!x.running) return;  // no page asked for: nothing to file it under
+    const core::Transfer& x = g.Xfer;
+    if (x.kind != core::TransferKind::History) return;  // no page asked for: nothing to file it under
     arm(app);
-    const QString rec = core::mid(g.Rcv_Buf, 3, x.length);
+    const QString rec = core::mid(g.Rcv_Buf, 3, x.recordLength);
     // One line holds one record: a record that would split it is dropped.
     if (rec.contains(u'\r') || rec.contains(u'\n')) {
-        g.Status_Msg = x.name + QStringLiteral("ﾃﾞｰﾀ 不正な記録を除外");
+        g.Status_Msg = x.historyName + QStringLiteral("ﾃﾞｰﾀ 不正な記録を除外");
         return;
     }
     if (!app.files.appendLine(Rireki_Work_File(), rec)) return;
-    ++x.count;
+    ++g.Rec_Count;
 }
 
 void Rcv_Rireki_End(App& app) {
     auto& g = app.g;
-    auto& x = g.Rireki_Xfer;
-    if (!x.running) return;
-    x.running = false;
+    if (g.Xfer.kind != core::TransferKind::History) return;
+    // Only the page ends: Dl_State and the reply time-out belong to the others.
+    const core::Transfer x = g.Xfer;
+    g.Xfer = {};
     disarm(app);
-    g.Status_Msg = x.name + QStringLiteral("ﾃﾞｰﾀ取得終了");
+    g.Status_Msg = x.historyName + QStringLiteral("ﾃﾞｰﾀ取得終了");
     restartPolling(app, 10000);
-    if (x.count == 0) {
+    if (g.Rec_Count == 0) {
         g.Status_Msg = QStringLiteral("NG");
         return;
     }

@@ -8,10 +8,6 @@ namespace download {
 
 using core::App;
 
-namespace {
-bool portOpen(const App& app) { return app.port && app.port->PortOpen(); }
-}  // namespace
-
 QString Rireki_Work_File() { return QStringLiteral("C:\\ZRDAT\\TEMP\\RIREKI.TXT"); }
 
 const RirekiKind* rirekiKind(const QString& kind) {
@@ -27,23 +23,12 @@ const RirekiKind* rirekiKind(const QString& kind) {
 QString alPageBody(const QString& kind, const QString& page) { return QStringLiteral("AL") + kind + page; }
 QString alEraseBody(const QString& kind) { return QStringLiteral("AL") + kind + QStringLiteral("CL"); }
 
-bool Refuse_While_Busy(App& app) {
-    const auto& g = app.g;
-    if (g.Dl_State == 0 && g.Auto_Seq.isEmpty() && !g.Rireki_Xfer.running) return false;
-    app.dialogs.msgBox({QStringLiteral("ﾃﾞｰﾀ取得中"), QStringLiteral("ﾃﾞｰﾀ取得中"), core::Buttons::OK, core::Icon::Warning});
-    return true;
-}
-
 bool Start_Rireki_Page_Get(App& app, const QString& page) {
     auto& g = app.g;
     const RirekiKind* k = rirekiKind(g.Rireki_Kind);
     if (!k || !core::isDigits(page, 2)) return false;
-    if (Refuse_While_Busy(app)) return false;
-    if (!portOpen(app)) {
-        app.dialogs.msgBox({QStringLiteral("ﾀﾞｳﾝﾛｰﾄﾞ通信不良です"), QStringLiteral("ダウンロード不良"), core::Buttons::OK,
-                            core::Icon::Warning});
-        return false;
-    }
+    if (core::Refuse_While_Busy(app)) return false;
+    if (!Port_Ready(app, false)) return false;
     if (app.files.exists(Rireki_Work_File())) app.files.remove(Rireki_Work_File());
     if (core::Form1* f = app.form1()) {
         f->Timer7.setEnabled(false);
@@ -51,7 +36,15 @@ bool Start_Rireki_Page_Get(App& app, const QString& page) {
     }
     g.Status_Msg = g.Rireki_Name + QStringLiteral("ﾃﾞｰﾀの取得");
     g.Rireki_Page = page;
-    g.Rireki_Xfer = {true, g.Rireki_Kind, g.Rireki_Name, page, k->prefix, k->length, 0};
+    core::Transfer x;
+    x.kind = core::TransferKind::History;
+    x.history = g.Rireki_Kind;
+    x.historyName = g.Rireki_Name;
+    x.page = page;
+    x.prefix = k->prefix;
+    x.recordLength = k->length;
+    g.Xfer = x;
+    g.Rec_Count = 0;
     mlink::Send_Body(app, alPageBody(g.Rireki_Kind, page));
     app.entries.call("Rireki_Watch_Arm");
     return true;

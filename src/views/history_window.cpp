@@ -95,7 +95,7 @@ void Form27::Command1_Click() {
 
 void Form27::Command2_Click() {
     auto& g = app.g;
-    if (download::Refuse_While_Busy(app)) return;
+    if (core::Refuse_While_Busy(app)) return;
     const core::Answer a = app.dialogs.msgBox({g.Rireki_Name + QStringLiteral("データの消去をしす"),
                                                g.Rireki_Name + QStringLiteral("履歴ﾃﾞｰﾀ消去"), core::Buttons::OKCancel,
                                                core::Icon::Warning});

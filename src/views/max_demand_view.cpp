@@ -3,7 +3,7 @@
 #include <QStatusBar>
 
 #include "core/services.h"
-#include "views/max_demand_request.h"
+#include "download/services.h"
 #include "views/view_common.h"
 
 namespace views {
@@ -86,7 +86,7 @@ void Form10::fill() {
     for (int r = 0; r < 3; ++r)
         for (int c = 1; c <= 31; ++c) MSFlexGrid1.setTextMatrix(r, c, QString());
     // A month without a file shows empty days and zero points, no message.
-    const QString path = maxDemandFile(viewYY, viewMM);
+    const QString path = download::MaxDmnd_Archive(yy(), mm());
     const auto lines = path.isEmpty() ? std::nullopt : app.files.readLines(path);
     std::vector<double> points(31, 0.0);
     QStringList labels;
@@ -106,12 +106,36 @@ void Form10::fill() {
     MSFlexGrid1.setCol(1);
 }
 
-void Form10::Command2_Click() {}
+int Form10::yy() const { return core::isDigits(viewYY, 2) ? viewYY.toInt() : -1; }
+int Form10::mm() const { return core::isDigits(viewMM, 2) ? viewMM.toInt() : -1; }
+
+// 読取: the maxima of the month shown. The transfer files under the month it
+// asked for; the lists stay free meanwhile.
+void Form10::Command2_Click() {
+    if (core::Refuse_While_Busy(app)) return;
+    if (yy() < 0 || mm() < 1 || mm() > 12) return;
+    download::TransferStart s;
+    s.xfer.kind = core::TransferKind::MaxDemand;
+    s.xfer.yy = yy();
+    s.xfer.mm = mm();
+    s.xfer.days = download::Month_Days(app, yy(), mm());
+    download::Set_Stop_Point(app, s.xfer);
+    s.frame = download::Max_Dmnd_Req(yy(), mm());
+    download::Begin_Transfer(app, s);
+    StatusBar1.setPanel(2, QString());
+}
+
+void Form10::refresh(std::string_view what) {
+    if (what == download::kDlPanel) StatusBar1.setPanel(2, app.g.Dl_Win_Msg);
+}
 
 void Form10::Form_Unload() { restMainPanel(app); }
 
 void Show_MAXDMD_Month(App& app) {
-    app.forms.ifLoaded<Form10>([](Form10& w) { w.fill(); });
+    // Only a window showing the month just archived changes.
+    app.forms.ifLoaded<Form10>([&app](Form10& w) {
+        if (w.yy() == app.g.MaxDmnd_YY && w.mm() == app.g.MaxDmnd_MM) w.fill();
+    });
 }
 
 }  // namespace views

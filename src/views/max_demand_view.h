@@ -16,6 +16,8 @@ public:
     explicit Form10(core::App& app);
     void Form_Load() override;
     void Form_Unload() override;
+    // A receiver's text for panel 2.
+    void refresh(std::string_view what) override;
 
     core::App& app;
     ui::Grid MSFlexGrid1;
@@ -30,6 +32,8 @@ public:
     // The month shown, two digits each. The window keeps it to itself: a
     // transfer files under the month it asked for, whatever is picked later.
     QString viewYY, viewMM;
+    int yy() const;  // -1 when not two digits
+    int mm() const;
 
     // Fills the table and the chart from the file of the month shown.
     void fill();
@@ -42,8 +46,8 @@ private:
     void pick(const ui::ListBox& list, QString& part, int pos);
 };
 
-// Fills Form10 from C:\ZRDMLOG\MAXDMD<yy><mm>.TXT of the month it shows,
-// when it is open; a closed window stays closed.
+// Fills Form10 when it is open and shows the month archived last
+// (MaxDmnd_YY/MM); a closed window stays closed.
 void Show_MAXDMD_Month(core::App& app);
 
 }  // namespace views

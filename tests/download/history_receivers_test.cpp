@@ -6,6 +6,7 @@
 #include "core/services.h"
 #include "download/services.h"
 #include "link/services.h"
+#include "mainwin/menus.h"
 #include "support/test_app.h"
 
 namespace {
@@ -92,7 +93,7 @@ TEST_F(HistoryTransferTest, RefusedWhileBusyOrWithThePortClosed) {
     for (const auto& c : cases) {
         g().Dl_State = c.dlState;
         g().Auto_Seq = QString::fromLatin1(c.autoSeq);
-        g().Rireki_Xfer.running = c.history;
+        g().Xfer.kind = c.history ? core::TransferKind::History : core::TransferKind::None;
         port->setPortOpen(c.portOpen);
         port->clearWritten();
         f->Timer5.restart(1000);
@@ -106,14 +107,32 @@ TEST_F(HistoryTransferTest, RefusedWhileBusyOrWithThePortClosed) {
     }
 }
 
+TEST_F(HistoryTransferTest, HistoryMenusRefuseWhileBusyBeforeTheWindowOpens) {
+    auto* m = mainwin::menusOf(*f);
+    ASSERT_NE(m, nullptr);
+    g().Dl_State = 9;
+    g().Rireki_Kind = QStringLiteral("1");
+    m->item(QStringLiteral("mnuDmn_Alrm_Rireki"))->click();
+    ASSERT_EQ(t.dialogs().prompts.size(), 1u);
+    EXPECT_EQ(t.dialogs().prompts[0].text, QStringLiteral("ﾃﾞｰﾀ取得中"));
+    EXPECT_FALSE(app().forms.loaded(27));
+    EXPECT_EQ(g().Rireki_Kind, QStringLiteral("1"));
+    EXPECT_TRUE(port->written().isEmpty());
+
+    g().Dl_State = 0;
+    m->item(QStringLiteral("mnuDmn_Alrm_Rireki"))->click();
+    EXPECT_TRUE(app().forms.loaded(27));
+    EXPECT_EQ(port->written(), QList<QByteArray>{QByteArray("\x02" "AL201\x03")});
+}
+
 TEST_F(HistoryTransferTest, TenSecondsOfSilenceEndTheTransferWithNothingFiled) {
     download::Start_Rireki_Page_Get(app(), QStringLiteral("01"));
     t.advance(9000);
     receive(QStringLiteral("RL02405121300A1  A3"));  // each record restarts the watch
     t.advance(9000);
-    EXPECT_TRUE(g().Rireki_Xfer.running);
+    EXPECT_EQ(g().Xfer.kind, core::TransferKind::History);
     t.advance(1000);
-    EXPECT_FALSE(g().Rireki_Xfer.running);
+    EXPECT_EQ(g().Xfer.kind, core::TransferKind::None);
     EXPECT_EQ(g().Status_Msg, QStringLiteral("  ﾀﾞｳﾝﾛｰﾄﾞ 不良終了"));
     EXPECT_EQ(f->Timer5.Interval(), 1000);
     EXPECT_TRUE(f->Timer5.Enabled());

@@ -2,7 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "core/services.h"
-#include "views/max_demand_request.h"
+#include "download/services.h"
+#include "link/services.h"
 #include "views/max_demand_view.h"
 #include "views_support.h"
 
@@ -17,7 +18,7 @@ protected:
     void month(int yy, int mm, int days) {
         QStringList lines;
         for (int d = 1; d <= days; ++d) lines << maxLine(yy, mm, d, QStringLiteral("13:30"), 1000 + d);
-        t.writeRaw(views::maxDemandFile(core::two(yy), core::two(mm)), viewtest::crlf(lines));
+        t.writeRaw(download::MaxDmnd_Archive(yy, mm), viewtest::crlf(lines));
     }
 };
 
@@ -66,22 +67,111 @@ TEST_F(MaxDemandViewTest, ShowMonthFillsAnOpenWindowAndNeverOpensOne) {
     auto& w = app().forms.show<Form10>();
     EXPECT_EQ(w.MSFlexGrid1.TextMatrix(0, 1), QString());
     month(26, 5, 3);
+    g().MaxDmnd_YY = 26;
+    g().MaxDmnd_MM = 4;  // another month archived: the view keeps what it shows
+    app().entries.call("Show_MAXDMD_Month");
+    EXPECT_EQ(w.MSFlexGrid1.TextMatrix(0, 3), QString());
+    g().MaxDmnd_MM = 5;
     app().entries.call("Show_MAXDMD_Month");
     EXPECT_EQ(w.MSFlexGrid1.TextMatrix(0, 3), QStringLiteral("05/03"));
 }
 
-TEST(MaxDemandRequestTest, MonthLengthsAndYearKind) {
-    const struct {
-        const char *yy, *mm;
-        int days;
-        const char* body;
-    } cases[] = {{"28", "02", 29, "MXD12802"}, {"27", "02", 28, "MXD02702"}, {"00", "02", 29, "MXD10002"},
-                 {"26", "04", 30, "MXD02604"}, {"26", "12", 31, "MXD02612"}};
-    for (const auto& c : cases) {
-        EXPECT_EQ(views::monthDays(QString(c.yy).toInt(), QString(c.mm).toInt()), c.days) << c.body;
-        EXPECT_EQ(views::mxdBody(QString::fromLatin1(c.yy), QString::fromLatin1(c.mm)), QString::fromLatin1(c.body));
+// 読取 against the master unit's side of the line.
+class MaxDemandReadTest : public MaxDemandViewTest {
+protected:
+    void SetUp() override {
+        MaxDemandViewTest::SetUp();
+        QDir(t.root()).mkpath(QStringLiteral("ZRDMLOG"));
+        port = &mlink::Use_Memory_Port(app());
+        app().forms.show<core::Form1>();
+        g().Now_YY = QStringLiteral("26");
+        g().Now_MM = QStringLiteral("05");
+        g().Now_DD = QStringLiteral("15");
+        port->clearWritten();
     }
-    EXPECT_EQ(views::maxDemandFile(QStringLiteral("2"), QStringLiteral("05")), QString());
+    Form10& view(int year, int month) {
+        auto& w = app().forms.show<Form10>();
+        w.List1.setListIndex(year - 2010);
+        w.List2.setListIndex(month - 1);
+        return w;
+    }
+    void receive(const QString& body) { mlink::MSCport_Receive(app(), mlink::Master_Frame(body)); }
+    // n days of maxima, then the end.
+    void answer(int days) {
+        for (int d = 1; d <= days; ++d) receive(QStringLiteral("MX0%1%2").arg(13).arg(30) + QStringLiteral("%1").arg(2000 + d, 6, 10, QLatin1Char('0')) + QStringLiteral("00"));
+        receive(QStringLiteral("DK"));
+    }
+    mlink::MemoryCommPort* port = nullptr;
+};
+
+TEST_F(MaxDemandReadTest, AsksForTheMonthShownWithItsYearKindAndDays) {
+    const struct {
+        int year, month;
+        const char* frame;
+        int days;
+    } cases[] = {{2028, 2, "\x02MXD12802\x03", 29}, {2027, 2, "\x02MXD02702\x03", 28}, {2026, 5, "\x02MXD02605\x03", 15}};
+    for (const auto& c : cases) {
+        auto& w = view(c.year, c.month);
+        port->clearWritten();
+        w.Command2.click();
+        EXPECT_EQ(port->written(), QList<QByteArray>{QByteArray(c.frame)});
+        EXPECT_EQ(g().Rec_Count, c.days) << c.frame;
+        EXPECT_EQ(g().Dl_State, 9);
+        EXPECT_EQ(g().Day_No, 0);
+        EXPECT_TRUE(g().Dl_Kind.isEmpty());
+        EXPECT_FALSE(app().form1()->Timer5.Enabled());
+        EXPECT_EQ(app().form1()->Timer7.Interval(), 2000);
+        g().Dl_State = 0;
+        g().Xfer = {};
+    }
+}
+
+TEST_F(MaxDemandReadTest, CurrentMonthStopsAfterYesterday) {
+    auto& w = view(2026, 5);
+    w.Command2.click();
+    port->clearWritten();
+    for (int d = 1; d <= 14; ++d) receive(QStringLiteral("MX013300020%1").arg(d, 2, 10, QLatin1Char('0')) + "00");
+    EXPECT_EQ(port->written(), QList<QByteArray>{QByteArray("\x02" "FN\x03")});
+    receive(QStringLiteral("DK"));
+    EXPECT_EQ(g().Dl_State, 0);
+    EXPECT_EQ(w.StatusBar1.Panel(2), QStringLiteral("ダウンロード終了"));
+    EXPECT_EQ(w.MSFlexGrid1.TextMatrix(0, 14), QStringLiteral("05/14"));
+    EXPECT_EQ(w.MSFlexGrid1.TextMatrix(1, 14), QStringLiteral("201.4kw"));
+    EXPECT_EQ(w.MSFlexGrid1.TextMatrix(0, 15), QString());
+}
+
+TEST_F(MaxDemandReadTest, ListsStayFreeAndTheMonthAskedForIsFiledEvenWithTheWindowClosed) {
+    month(26, 5, 3);
+    const QByteArray current = t.readRaw(download::MaxDmnd_Archive(26, 5));
+    auto& w = view(2026, 4);
+    w.Command2.click();
+    w.List2.setListIndex(2);  // March, during the transfer
+    EXPECT_EQ(w.Text1.Text(), QStringLiteral("26年 03月"));
+    answer(30);
+    EXPECT_EQ(t.readRaw(download::MaxDmnd_Archive(26, 4)).count('\n'), 30);
+    EXPECT_EQ(w.MSFlexGrid1.TextMatrix(0, 1), QString());  // still March, no file
+
+    view(2026, 4).Command2.click();
+    app().forms.unload<Form10>();
+    app().forms.collect();
+    answer(30);
+    EXPECT_FALSE(app().forms.loaded<Form10>());
+    EXPECT_EQ(t.readRaw(download::MaxDmnd_Archive(26, 5)), current);
+    EXPECT_EQ(g().Dl_State, 0);
+}
+
+TEST_F(MaxDemandReadTest, RefusedWhileBusyOrWithThePortClosed) {
+    auto& w = view(2026, 4);
+    g().Auto_Seq = QStringLiteral("DM2");
+    w.Command2.click();
+    EXPECT_EQ(t.dialogs().prompts.back().text, QStringLiteral("ﾃﾞｰﾀ取得中"));
+    g().Auto_Seq.clear();
+    port->setPortOpen(false);
+    w.Command2.click();
+    EXPECT_EQ(t.dialogs().prompts.back().text, QStringLiteral("ﾀﾞｳﾝﾛｰﾄﾞ通信不良です"));
+    EXPECT_TRUE(port->written().isEmpty());
+    EXPECT_EQ(g().Dl_State, 0);
+    EXPECT_TRUE(app().form1()->Timer5.Enabled());
 }
 
 }  // namespace
