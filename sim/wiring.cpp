@@ -2,6 +2,7 @@
 
 #include "sim/demand.h"
 #include "sim/demand_download.h"
+#include "sim/history.h"
 #include "sim/link_speed.h"
 #include "sim/master_commands.h"
 #include "sim/master_sim.h"
@@ -17,6 +18,7 @@ void installAll(MasterSim& sim) {
     installDemand(sim);
     installDemandDownload(sim);
     installUnitSettings(sim);
+    installHistory(sim);
 }
 
 }  // namespace sim

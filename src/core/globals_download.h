@@ -9,6 +9,7 @@ enum class TransferKind {
     DemandMonth,  // "DMM" (or the repeater's "LDOYM"): the half hours of a month, day by day
     DemandDay,    // "DMD" (or "LDOYD"): the half hours of one day
     MaxDemand,    // "MXD": the daily maxima of a month
+    History,      // "AL" k pp: one page of one of the master unit's histories
 };
 
 // The transfer under way, taken once when it starts. Receivers, resends and
@@ -27,6 +28,10 @@ struct Transfer {
     bool job = false;  // started by the automatic job (else by hand)
     QString jobStep;   // Auto_Seq when it started ("DM3", "LG1", ...)
     bool repeater = false;
+    // A history page: its kind ("1", "2", "4", "5") and name, the page, and
+    // the record length and file prefix of the kind.
+    QString history, historyName, page, prefix;
+    int recordLength = 0;
 
     bool running() const { return kind != TransferKind::None; }
     bool demand() const { return kind == TransferKind::DemandMonth || kind == TransferKind::DemandDay; }

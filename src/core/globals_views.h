@@ -4,6 +4,9 @@
 namespace core {
 
 // Data views, reports and histories.
-struct ViewsGlobals {};
+struct ViewsGlobals {
+    // The history page file the history window shows.
+    QString Rireki_File;
+};
 
 }  // namespace core

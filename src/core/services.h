@@ -3,6 +3,7 @@
 // controls, files and text rules, base settings and the file helpers.
 #include "core/app.h"
 #include "core/base_settings.h"
+#include "core/busy_refusal.h"
 #include "core/file_helpers.h"
 #include "core/form1.h"
 #include "core/group_folders.h"

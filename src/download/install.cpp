@@ -1,5 +1,6 @@
 #include "core/app.h"
 #include "core/form1.h"
+#include "download/history_transfer.h"
 #include "download/services.h"
 #include "download/transfer.h"
 
@@ -15,6 +16,8 @@ void install(core::App& app) {
     // Asked by the reply time-out of the link.
     app.entries.set("Transfer_Resend", [a] { Reset_Transfer(*a); });
     app.entries.set("Transfer_Given_Up", [a] { Transfer_Given_Up(*a); });
+
+    installHistory(app);
 
     auto earlier = std::move(app.form1Load);
     app.form1Load = [earlier = std::move(earlier)](core::Form1& f) {

@@ -102,4 +102,11 @@ void Rcv_Dmnd_End(core::App& app);
 inline constexpr const char* kDlPanel = "Dl_Panel";
 inline constexpr const char* kDlProgress = "Dl_Progress";
 
+// History pages. A page request is refused (false) while the console is busy
+// or the port is closed; otherwise it becomes the running transfer.
+bool Start_Rireki_Page_Get(core::App& app, const QString& page);
+// The erase request of the history Rireki_Kind; false when the port is closed.
+bool Send_Rireki_Erase(core::App& app);
+// The work file a page is received into.
+QString Rireki_Work_File();
 }  // namespace download

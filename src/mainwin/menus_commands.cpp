@@ -40,6 +40,9 @@ std::function<void(App&, ui::Window&)> fillWith(void (*loader)(App&)) {
 }
 
 void history(App& app, const char* kind, const QString& name, const QString& text) {
+    // The window asks for a page as it opens: like the download items, refused
+    // before anything is closed or set while another transfer runs.
+    if (core::Refuse_While_Busy(app)) return;
     open(app, {.window = 27, .code = 27, .status = text, .panel = text, .before = [kind, name](App& a) {
                    a.g.Rireki_Kind = QString::fromLatin1(kind);
                    a.g.Rireki_Name = name;

@@ -40,6 +40,43 @@ void Chart::setSize(int rows, int series) {
     rebuild();
 }
 
+void Chart::setAll(int rows, int series, const std::vector<double>& values, const QStringList& labels) {
+    rows = std::max(rows, 1);
+    series = std::max(series, 1);
+    const bool sameShape = rows == rows_ && series == series_;
+    rows_ = rows;
+    series_ = series;
+    while (seriesLabels_.size() < series_) seriesLabels_.append(QString());
+    values_.assign(static_cast<size_t>(rows_) * series_, 0.0);
+    std::copy_n(values.begin(), std::min(values.size(), values_.size()), values_.begin());
+    rowLabels_ = labels.mid(0, rows_);
+    while (rowLabels_.size() < rows_) rowLabels_.append(QString());
+    row_ = std::min(row_, rows_);
+    col_ = std::min(col_, series_);
+    if (!sameShape) {
+        rebuild();
+        return;
+    }
+    // Same shape: the points and labels change in place, so the axes and
+    // their items are not made again (the costly part of a refill).
+    for (int s = 1; s <= series_; ++s) {
+        QObject* o = qtSeries_[s - 1];
+        if (auto* set = qobject_cast<QBarSet*>(o)) {
+            QList<qreal> v;
+            for (int r = 1; r <= rows_; ++r) v.append(value(r, s));
+            set->remove(0, set->count());
+            set->append(v);
+        }
+        if (auto* line = qobject_cast<QLineSeries*>(o)) {
+            QList<QPointF> pts;
+            for (int r = 1; r <= rows_; ++r) pts.append(QPointF(r - 1, value(r, s)));
+            line->replace(pts);
+        }
+    }
+    applyLabels();
+    syncRange();
+}
+
 void Chart::setRow(int r) {
     if (r >= 1 && r <= rows_) row_ = r;
 }
@@ -58,6 +95,10 @@ void Chart::setData(const QString& text) { setData(leadingNumber(text)); }
 
 void Chart::setRowLabel(const QString& text) {
     rowLabels_[row_ - 1] = text;
+    applyLabels();
+}
+
+void Chart::applyLabels() {
     // Categories must be unique on the axis: blanks or repeats get invisible
     // zero-width marks so that every row keeps its own place.
     QStringList shown;
@@ -68,8 +109,7 @@ void Chart::setRowLabel(const QString& text) {
         shown.append(s);
     }
     if (axisX_) {
-        axisX_->clear();
-        axisX_->append(shown);
+        axisX_->setCategories(shown);
         // Many rows: labels stand upright so that each stays readable.
         axisX_->setLabelsAngle(rows_ > 12 ? -90 : 0);
     }
@@ -154,10 +194,7 @@ void Chart::rebuild() {
             qtSeries_.push_back(line);
         }
     }
-    const int keep = row_;
-    row_ = 1;
-    setRowLabel(rowLabels_[0]);  // fills the category axis
-    row_ = keep;
+    applyLabels();
     syncRange();
 }
 

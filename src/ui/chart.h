@@ -32,6 +32,10 @@ public:
     int RowCount() const { return rows_; }
     int ColumnCount() const { return series_; }
 
+    // Every value at once (row-major, rows x series; missing values are 0)
+    // with the row labels, drawn in one go: a view refills its chart this way.
+    void setAll(int rows, int series, const std::vector<double>& values, const QStringList& labels);
+
     // Current point, counted from 1 (a value out of range is ignored).
     int Row() const { return row_; }
     void setRow(int r);
@@ -67,6 +71,7 @@ public:
 
 private:
     void rebuild();
+    void applyLabels();
     void syncPoint(int row, int series);
     void syncRange();
     bool inRange(int r, int s) const { return r >= 1 && r <= rows_ && s >= 1 && s <= series_; }

@@ -1,11 +1,26 @@
 #include "core/app.h"
+#include "views/demand_day_chart.h"
 #include "views/graph_scale_window.h"
+#include "views/history_window.h"
+#include "views/max_demand_view.h"
 #include "views/services.h"
 
 namespace views {
 
+namespace {
+template <class T>
+void factory(core::App& app) {
+    app.forms.registerFactory(T::Number, [](core::App& a) { return std::make_unique<T>(a); });
+}
+}  // namespace
+
 void install(core::App& app) {
-    app.forms.registerFactory(Form4::Number, [](core::App& a) { return std::make_unique<Form4>(a); });
+    factory<Form4>(app);
+    factory<Form10>(app);
+    factory<Form27>(app);
+    factory<Form51>(app);
+    app.entries.set("Show_MAXDMD_Month", [&app] { Show_MAXDMD_Month(app); });
+    app.entries.set("Show_Rireki", [&app] { Show_Rireki(app); });
 }
 
 }  // namespace views
