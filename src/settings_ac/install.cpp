@@ -1,8 +1,13 @@
 #include "core/app.h"
 #include "settings_ac/services.h"
+#include "settings_ac/slave_param_form32.h"
+#include "settings_ac/slave_read_back.h"
 
 namespace settings_ac {
 
-void install(core::App&) {}
+void install(core::App& app) {
+    app.forms.registerFactory(Form32::Number, [](core::App& a) { return std::make_unique<Form32>(a); });
+    app.entries.set("Rcv_FNHN_Data", [&app] { Rcv_FNHN_Data(app); });
+}
 
 }  // namespace settings_ac
