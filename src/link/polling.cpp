@@ -1,6 +1,7 @@
 #include "link/polling.h"
 
 #include "core/services.h"
+#include "link/comport.h"
 #include "link/frame.h"
 
 namespace mlink {
@@ -33,6 +34,7 @@ void removeDmndWork(App& app) {
 void giveUp(App& app) {
     auto& g = app.g;
     core::Form1* f = app.form1();
+    app.entries.call("Transfer_Given_Up");
     if (g.Dl_State == 1) {
         removeDmndWork(app);
         g.Status_Msg = QStringLiteral("  ﾀﾞｳﾝﾛｰﾄﾞ 不良終了");
@@ -52,10 +54,15 @@ void giveUp(App& app) {
         app.dialogs.msgBox({QStringLiteral("ﾀﾞｳﾝﾛｰﾄﾞ通信不良です"), QStringLiteral("ダウンロード不良"),
                             core::Buttons::OK, core::Icon::Warning, false});
     }
-    if (f) f->Timer5.restart(1000);
+    // The box ran the event loop: a transfer started or a port closed while
+    // it was open keeps polling off.
+    f = app.form1();
+    if (f && pollingMayResume(app) && portOpen(app)) f->Timer5.restart(1000);
 }
 
 }  // namespace
+
+bool pollingMayResume(const App& app) { return app.g.Dl_State == 0 && app.g.Auto_Seq.isEmpty(); }
 
 void Poll_Cycle(App& app) {
     auto& g = app.g;
@@ -112,6 +119,8 @@ void Reply_Timeout(App& app) {
         giveUp(app);
         return;
     }
+    // The master unit answers a resend from the start.
+    app.entries.call("Transfer_Resend");
     Output_Frame(app, g.Last_Cmd.toLatin1());
     if (f) f->Timer7.setEnabled(true);
 }
@@ -122,6 +131,7 @@ void Attach_Link_Timers(core::Form1& f) {
     f.Timer8.onTick = [&app] { Demand_Request(app); };
     f.Timer4.onTick = [&app] { Link_Watchdog(app); };
     f.Timer7.onTick = [&app] { Reply_Timeout(app); };
+    f.portRetry.onTick = [&app] { Port_Retry(app); };
 }
 
 void installPolling(App& app) {

@@ -6,7 +6,8 @@
 namespace settings_ac {
 
 void install(core::App& app) {
-    app.forms.registerFactory(Form32::Number, [](core::App& a) { return std::make_unique<Form32>(a); });
+    registerWindow<Form16>(app);
+    registerWindow<Form32>(app);
     app.entries.set("Rcv_FNHN_Data", [&app] { Rcv_FNHN_Data(app); });
 }
 
