@@ -1,4 +1,5 @@
 #include "core/app.h"
+#include "settings_ac/channel_register_form9.h"
 #include "settings_ac/services.h"
 #include "settings_ac/slave_param_form32.h"
 #include "settings_ac/slave_read_back.h"
@@ -6,6 +7,7 @@
 namespace settings_ac {
 
 void install(core::App& app) {
+    registerWindow<Form9>(app);
     registerWindow<Form16>(app);
     registerWindow<Form32>(app);
     app.entries.set("Rcv_FNHN_Data", [&app] { Rcv_FNHN_Data(app); });

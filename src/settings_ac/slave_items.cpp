@@ -140,25 +140,17 @@ QString loadedText(const SlaveItem& it, const QString& line) {
 
 std::optional<QString> refusal(const SlaveItem& it, const QString& box) {
     if (it.sent == Sent::ToggleFlag) return std::nullopt;
-    const QString form = QStringLiteral("%1桁までの数字").arg(it.maxLength);
-    if (box.trimmed().isEmpty()) return QStringLiteral("空欄です。") + form + QStringLiteral("を入力してください");
-    if (!core::isNumeric(box))
-        return QStringLiteral("数値ではありません。") + form + QStringLiteral("を入力してください");
-    // The slave takes the digits as they come: a value that grows past its
-    // box (a minus sign, 5 digits) would shift the frame.
+    // The slave takes the characters as they come: an empty value, letters or
+    // a value that grows past its place (a sign, a fifth digit) would shift
+    // the frame and be stored as sent.
     const QString sent = sentValue(it, box);
-    if (asDigits(box, it.maxLength).size() > it.maxLength || sent.size() != it.width() || !core::isDigits(sent, 4))
-        return QStringLiteral("桁数が多すぎます。") + form + QStringLiteral("を入力してください");
-    return std::nullopt;
+    const bool fits =
+        core::isNumeric(box) && asDigits(box, it.maxLength).size() <= it.maxLength && core::isDigits(sent, it.width());
+    if (fits) return std::nullopt;
+    return it.maxLength == 1 ? QStringLiteral("1 桁の数字") : QStringLiteral("1～%1 桁の数字").arg(it.maxLength);
 }
 
 QString prompt(const SlaveItem& it, int n) { return QStringLiteral("CH_") + QString::number(n) + it.prompt; }
-
-QString slaveWriteBody(const QString& unit, const SlaveItem& it, int n, const QString& value) {
-    return unit + it.command + core::two(n) + value;
-}
-
-QString slaveReadBody(const QString& unit, int n) { return unit + QStringLiteral("XA7") + core::two(n); }
 
 std::optional<QString> kokiSetFile(const QString& grp, int item, int channel) {
     if (!core::isDigits(grp, 2) || item < 1 || item > 13 || channel < 1 || channel > 99) return std::nullopt;

@@ -70,16 +70,11 @@ QString sentValue(const SlaveItem& it, const QString& box);
 QString storedLine(const SlaveItem& it, const QString& box);
 // What a stored line shows in the box.
 QString loadedText(const SlaveItem& it, const QString& line);
-// Why a box text cannot be written (empty, not a number, longer than its
-// field once converted); nothing when it can.
+// The form a box must hold when its text cannot be written (empty, not a
+// number, longer than its field once converted); nothing when it can.
 std::optional<QString> refusal(const SlaveItem& it, const QString& box);
 // The confirmation text for channel or load n ("CH_7子機ﾃﾞｰﾀを変更します").
 QString prompt(const SlaveItem& it, int n);
-
-// Frame bodies: an item write ("E102" "XA2" "05" "0015") and the read of
-// every item ("E102" "XA7" "05").
-QString slaveWriteBody(const QString& unit, const SlaveItem& it, int n, const QString& value);
-QString slaveReadBody(const QString& unit, int n);
 
 // C:\ZRDAT\ZR1\GRP<g>\KOKI_SET<ii><cc>.TXT, or nothing when the group is not
 // two digits or the channel not 1..99.

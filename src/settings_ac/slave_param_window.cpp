@@ -4,6 +4,7 @@
 
 #include "core/services.h"
 #include "link/services.h"
+#include "settings_ac/frames.h"
 
 namespace settings_ac {
 
@@ -26,9 +27,15 @@ QString percentHeading(int label) {
 
 }  // namespace
 
+namespace {
+int heightFor(const std::vector<SlaveParamWindow::Row>& rows) {
+    return kRowTop + static_cast<int>(rows.size()) * kRowStep + 600;
+}
+}  // namespace
+
 SlaveParamWindow::SlaveParamWindow(App& a, const Layout& layout)
-    : ui::Window(layout.number, layout.caption),
-      app(a),
+    // The window keeps its code on close, as the read-back routing once relied on.
+    : SettingsWindow(a, {layout.number, layout.caption, 2000, 4200, kWidth, heightFor(layout.rows), true}),
       Label2(*this, QStringLiteral("Label2")),
       Label1(*this, QStringLiteral("Label1"), layout.listHeading),
       List2(*this, QStringLiteral("List2")),
@@ -37,17 +44,15 @@ SlaveParamWindow::SlaveParamWindow(App& a, const Layout& layout)
       Label13(*this, QStringLiteral("Label13"), QStringLiteral("00_%")),
       Label14(*this, QStringLiteral("Label14"), QStringLiteral("00_%")),
       StatusBar1(*this, QStringLiteral("StatusBar1"), 2),
-      mirror(a, StatusBar1),
       layout_(layout) {
     const int rows = static_cast<int>(layout.rows.size());
-    const int height = kRowTop + rows * kRowStep + 600;
-    setSize(kWidth, height);
+    const int height = heightFor(layout.rows);
     Label2.place(240, 240, 5040, 420);
     Label1.place(kListLeft, 840, kListWidth, 360);
     List2.place(kListLeft, 1200, kListWidth, height - 2040);
     Command2.place(kListLeft + kListWidth + 120, 240, 1320, 540);
-    ui::placeWidget(StatusBar1.widget(), 0, height - 360, kWidth, 360);
     StatusBar1.setPanelWidth(1, 1500);
+    mirrorInto(StatusBar1);
     Label13.setVisible(false);
     Label14.setVisible(false);
     Command15.setVisible(false);
@@ -77,9 +82,8 @@ SlaveParamWindow::SlaveParamWindow(App& a, const Layout& layout)
         }
         auto box = std::make_unique<ui::TextBox>(*this, it.box, it.initial);
         box->place(kBoxLeft, top, kBoxWidth, kRowHeight);
-        box->setMaxLength(it.maxLength);
-        box->setNumeric(it.digitsOnly);
-        box->onClick = [this, &it] { app.g.Status_Msg = it.hint; };
+        numericBox(app, *box, it.maxLength, it.hint);
+        box->setNumeric(it.digitsOnly);  // Feed Back Time takes any key
         boxes_[it.item] = std::move(box);
         if (!it.unit.isEmpty()) {
             auto unit = std::make_unique<ui::Label>(*this, it.box + QStringLiteral("_Unit"), it.unit);
@@ -100,10 +104,7 @@ QString SlaveParamWindow::value(int item) const {
     return it == boxes_.end() ? QString() : it->second->Text();
 }
 
-void SlaveParamWindow::Form_Load() {
-    setPosition(2000, 4200);
-    List2.setListIndex(0);
-}
+void SlaveParamWindow::load() { List2.setListIndex(0); }
 
 void SlaveParamWindow::List2_Click() {
     const int n = chosen();
@@ -126,10 +127,8 @@ void SlaveParamWindow::write(const SlaveItem& it) {
     if (n < 1) return;
     if (it.clearsStatus) clearStatus();
     const QString v = value(it.item);
-    if (const auto why = refusal(it, v)) {
-        const QString text = it.caption + QStringLiteral(": ") + *why;
-        app.g.Status_Msg = text;
-        app.dialogs.msgBox({text, Caption(), core::Buttons::OK, core::Icon::Warning, false});
+    if (const auto form = refusal(it, v)) {
+        refuse(app, it.caption, *form);
         return;
     }
     const core::Answer a =
@@ -144,11 +143,14 @@ void SlaveParamWindow::write(const SlaveItem& it) {
     // so the file never disagrees with the slave without the operator knowing.
     const auto file = itemFile(it.item, n);
     if (!file) {
-        app.reportFailure(QStringLiteral("  書き込みできません: ") + g.Grp_No);
+        refuse(app, QStringLiteral("グループ ") + g.Grp_No, QStringLiteral("2 桁の数字"));
         return;
     }
-    if (!app.files.writeLines(*file, {g.Koki_Set_Value})) return;
-    mlink::Send_Slave_Command(app, slaveWriteBody(unitAddress(), it, n, sentValue(it, v)));
+    if (!app.files.writeLines(*file, {g.Koki_Set_Value})) {
+        app.dialogs.msgBox({g.Status_Msg, QStringLiteral("書き込みエラー"), core::Buttons::OK, core::Icon::Warning});
+        return;
+    }
+    mlink::Send_Slave_Command(app, XA_Body(unitAddress(), it.command, n, sentValue(it, v)));
 }
 
 void SlaveParamWindow::Command2_Click() {
@@ -156,7 +158,7 @@ void SlaveParamWindow::Command2_Click() {
     clearStatus();
     if (n < 1 || !app.port || !app.port->PortOpen()) return;
     Record_Slave_Read(app, number(), shownSlave());
-    mlink::Send_Slave_Command(app, slaveReadBody(unitAddress(), n));
+    mlink::Send_Slave_Command(app, XA7_Body(unitAddress(), n));
     app.g.Status_Msg = kReading;
 }
 
@@ -179,11 +181,6 @@ void SlaveParamWindow::showReadBack(const SlaveReadBack& values) {
     }
     Label13.setCaption(values.normalPct);
     Label14.setCaption(values.limitPct);
-}
-
-void SlaveParamWindow::Form_Unload() {
-    app.g.Status_Msg.clear();
-    app.setPanel2(QStringLiteral("Tolvane_Viewer"));
 }
 
 }  // namespace settings_ac

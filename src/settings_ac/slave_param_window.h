@@ -10,24 +10,14 @@
 #include <vector>
 
 #include "core/globals_settings.h"
-#include "core/status_mirror.h"
+#include "settings_ac/settings_frame.h"
 #include "settings_ac/slave_items.h"
 #include "settings_ac/slave_read_back.h"
-#include "ui/controls.h"
-#include "ui/window.h"
-
-namespace core {
-class App;
-}
 
 namespace settings_ac {
 
-class SlaveParamWindow : public ui::Window, public SlaveParamView {
+class SlaveParamWindow : public SettingsWindow, public SlaveParamView {
 public:
-    void Form_Load() override;
-    void Form_Unload() override;
-
-    core::App& app;
     ui::Label Label2;             // chosen slave and its name
     ui::Label Label1;             // heads the list
     ui::ListBox List2;            // the slaves
@@ -35,7 +25,6 @@ public:
     ui::CommandButton Command15;  // alternating mode, "OFF"/"ON"
     ui::Label Label13, Label14;   // the two percentages
     ui::StatusBar StatusBar1;
-    core::StatusMirror mirror;  // Timer1
 
     // The write button and the box of an item this window has.
     ui::CommandButton& button(int item) { return *buttons_.at(item); }
@@ -50,7 +39,6 @@ public:
     core::SettingsSelection shownSlave() const override;
     void showReadBack(const SlaveReadBack& values) override;
 
-protected:
     // A row of the window from top to bottom: an item, or one of the two
     // percentage captions (13 or 14, after their label).
     struct Row {
@@ -65,7 +53,10 @@ protected:
         int listCount;        // 89
         std::vector<Row> rows;
     };
+
+protected:
     SlaveParamWindow(core::App& app, const Layout& layout);
+    void load() override;
 
     // Unit address of the frames ("E1" + group, "E401").
     virtual QString unitAddress() const = 0;
