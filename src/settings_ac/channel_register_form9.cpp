@@ -25,7 +25,7 @@ BlockSpec pages() {
     return b;
 }
 
-constexpr int kWidth = 16320, kHeight = 6000;
+constexpr int kWidth = 16320, kHeight = 6900;
 
 }  // namespace
 

@@ -88,6 +88,7 @@ TEST_F(ChannelRegisterTest, RegisterStepRulesFileFrameAndLabel) {
     EXPECT_EQ(g().Form19.cell(11, Rec::Name), QStringLiteral("十一号機"));  // the store reloaded
     reply("AK");
     EXPECT_EQ(w.Label1.Caption(), QStringLiteral("書き込み完了"));
+    testkit::snap(w.widget(), "form9");
 }
 
 TEST_F(ChannelRegisterTest, ReadFillsTheShownPageAndZeroShowsAsZero) {

@@ -170,6 +170,7 @@ TEST_F(SlaveParamTest, ReadBackFillsOnlyTheWindowAndChannelThatAsked) {
     EXPECT_EQ(w.Command15.Caption(), "ON");
     EXPECT_EQ(w.Label13.Caption(), "45_%");
     EXPECT_EQ(w.Label14.Caption(), "90_%");
+    testkit::snap(w.widget(), "form32");
     EXPECT_EQ(t.readRaw(itemFile(8, 5)), "0100\r\n");  // item files never change on a read-back
 
     // Another channel by the time it comes: dropped.
