@@ -90,10 +90,10 @@ TEST_F(FrameTable, OpeningAnotherSettingsWindowClosesThisOne) {
 struct Picked {
     const char* item;
     int window;
-    int index;  // block item picked
+    int index;       // block item picked
     QString status;  // after the pick
     QString firstLabel, lastLabel;
-    QString file;    // read for the block
+    QString file;  // read for the block
     QString readBody;
 };
 
