@@ -56,7 +56,9 @@ QString decodeContRate(const QString& code, bool weekday, bool percent) {
         number = QString::number((v - 60) * 5 + 10);
         unit = v <= 77 ? QStringLiteral(" _秒") : QStringLiteral("_秒");
     }
-    if (percent) unit = QStringLiteral(" _%");
+    // Only the short times read as percentages in a percent column: a time
+    // of 10 s or more shown as "10 _%" would be written back as code 10.
+    if (percent && v < 10) unit = QStringLiteral(" _%");
     return number + unit;
 }
 

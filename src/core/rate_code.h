@@ -14,7 +14,8 @@ class App;
 std::optional<QString> encodeContRate(const QString& cellText);
 
 // Code -> cell text. `weekday`: the weekday-rate table, where 00 and 99 are
-// percentages; `percent`: a percentage column, every number gets " _%".
+// percentages; `percent`: the percent column, where 01-09 are percentages too
+// (00, 99 and the longer times read as in the plain table).
 QString decodeContRate(const QString& code, bool weekday, bool percent);
 
 // The common-module forms over the work globals. Encode: Cont_Rate holds the

@@ -124,8 +124,10 @@ SettingsCells readSettingsCells(const Files& files, SettingsKind kind, const Set
     CellWriter w(out);
     const auto path = settingsPath(kind, at);
     const std::optional<QStringList> file = path ? files.readLines(*path) : std::nullopt;
-    // These three empty their cells only when there is a file to show.
-    if (!file && (kind == SettingsKind::WEEK_CONT || kind == SettingsKind::SEASN || kind == SettingsKind::TIME)) {
+    // These two empty their cells only when there is a file to show. The
+    // weekday rates do not: another block's rates shown under this block
+    // would be written as this block's by the next 書込.
+    if (!file && (kind == SettingsKind::SEASN || kind == SettingsKind::TIME)) {
         out.keepGrid = true;
         return out;
     }

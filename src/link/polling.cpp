@@ -62,7 +62,7 @@ void giveUp(App& app) {
 
 }  // namespace
 
-bool pollingMayResume(const App& app) { return app.g.Dl_State == 0 && app.g.Auto_Seq.isEmpty(); }
+bool pollingMayResume(const App& app) { return !core::downloadBusy(app.g); }
 
 void Poll_Cycle(App& app) {
     auto& g = app.g;

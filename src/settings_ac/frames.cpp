@@ -27,4 +27,22 @@ QString XA_Body(const QString& unit, const QString& command, int n, const QStrin
 
 QString XA7_Body(const QString& unit, int n) { return unit + QStringLiteral("XA7") + core::two(n); }
 
+QString CNR_Body(const QString& grp, const QString& channel) { return unitBody(grp, QStringLiteral("CNR"), channel); }
+
+QString CNW_Body(const QString& grp, const QString& channel, const QString& codes) {
+    return unitBody(grp, QStringLiteral("CNW"), channel, codes);
+}
+
+QString ACR_Body(const QString& grp, const QString& block) { return unitBody(grp, QStringLiteral("ACR"), block); }
+
+QString ACW_Body(const QString& grp, const QString& block, const QString& codes) {
+    return unitBody(grp, QStringLiteral("ACW"), block, codes);
+}
+
+QString HCR_Body(const QString& grp, const QString& block) { return unitBody(grp, QStringLiteral("HCR"), block); }
+
+QString HCW_Body(const QString& grp, const QString& block, const QString& codes) {
+    return unitBody(grp, QStringLiteral("HCW"), block, codes);
+}
+
 }  // namespace settings_ac

@@ -22,4 +22,12 @@ QString TCNW_Body(const QString& grp, const QString& page, const QString& data);
 QString XA_Body(const QString& unit, const QString& command, int n, const QString& value);
 QString XA7_Body(const QString& unit, int n);
 
+// Control rates: `codes` are the two-digit rate codes in the command's order.
+QString CNR_Body(const QString& grp, const QString& channel);
+QString CNW_Body(const QString& grp, const QString& channel, const QString& codes);
+QString ACR_Body(const QString& grp, const QString& block);
+QString ACW_Body(const QString& grp, const QString& block, const QString& codes);
+QString HCR_Body(const QString& grp, const QString& block);
+QString HCW_Body(const QString& grp, const QString& block, const QString& codes);
+
 }  // namespace settings_ac

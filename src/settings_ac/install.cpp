@@ -9,6 +9,11 @@ namespace settings_ac {
 void install(core::App& app) {
     registerWindow<Form9>(app);
     registerWindow<Form16>(app);
+    registerWindow<Form7>(app);
+    registerWindow<Form8>(app);
+    registerWindow<Form38>(app);
+    // No menu item opens Form26; registered so that it can be shown by number.
+    registerWindow<Form26>(app);
     registerWindow<Form32>(app);
     app.entries.set("Rcv_FNHN_Data", [&app] { Rcv_FNHN_Data(app); });
 }

@@ -9,8 +9,13 @@
 #include "settings_ac/block_window.h"
 #include "settings_ac/box_window.h"
 #include "settings_ac/channel_list.h"
+#include "settings_ac/control_rate_window.h"
+#include "settings_ac/forced_stop_rate_window.h"
 #include "settings_ac/frames.h"
+#include "settings_ac/rate_value_lists.h"
 #include "settings_ac/settings_frame.h"
+#include "settings_ac/settings_reset_window.h"
+#include "settings_ac/weekday_rate_window.h"
 
 namespace core {
 class App;

@@ -55,12 +55,13 @@ bool runWrite(App& app, const Write& w) {
     if (!written) {
         // Files has put the failure into the status text; the operator must
         // not take the unsent write for a stored one.
-        app.dialogs.msgBox({app.g.Status_Msg, QStringLiteral("書き込みエラー"), core::Buttons::OK, core::Icon::Warning});
+        app.dialogs.msgBox(
+            {app.g.Status_Msg, QStringLiteral("書き込みエラー"), core::Buttons::OK, core::Icon::Warning});
         return false;
     }
     if (w.textAt == TextAt::AfterFile && !w.text.isEmpty()) app.setStatus(w.text);
     if (w.refill) w.refill();
-    if (app.port && app.port->PortOpen() && mlink::Send_Body(app, w.body)) {
+    if (!w.body.isEmpty() && app.port && app.port->PortOpen() && mlink::Send_Body(app, w.body)) {
         if (w.textAt == TextAt::AfterSend && !w.text.isEmpty()) app.setStatus(w.text);
         if (w.sent) w.sent();
     }
@@ -80,8 +81,7 @@ QString cellName(const ui::Grid& grid, int row, int col) {
 
 QString boxName(const QString& caption) {
     QString s = caption.trimmed();
-    while (!s.isEmpty() && (s.endsWith(u'：') || s.endsWith(u':') || s.endsWith(u' ') || s.endsWith(u'　')))
-        s.chop(1);
+    while (!s.isEmpty() && (s.endsWith(u'：') || s.endsWith(u':') || s.endsWith(u' ') || s.endsWith(u'　'))) s.chop(1);
     return s.trimmed();
 }
 

@@ -31,10 +31,10 @@ inline const QString kViewerTitle = QStringLiteral("Tolvane_Viewer");
 struct WindowSpec {
     int number = 0;
     QString caption;
-    int left = 0, top = 0;         // twips from the screen's top-left corner, taken at load
-    int width = 0, height = 0;     // twips; 0 keeps Qt's size
-    bool keepsFormNo = false;      // unload leaves Form_No (2, 18, 28, 32, 56)
-    bool keepsStatus = false;      // unload leaves Status_Msg (the registers 9, 39, 47)
+    int left = 0, top = 0;      // twips from the screen's top-left corner, taken at load
+    int width = 0, height = 0;  // twips; 0 keeps Qt's size
+    bool keepsFormNo = false;   // unload leaves Form_No (2, 18, 28, 32, 56)
+    bool keepsStatus = false;   // unload leaves Status_Msg (the registers 9, 39, 47)
 };
 
 class SettingsWindow : public ui::Window {
@@ -78,14 +78,14 @@ void registerWindow(core::App& app) {
 
 // A read button. Nothing is sent while the port is closed.
 struct Read {
-    QString body;                   // from the folder's frame builder
+    QString body;  // from the folder's frame builder
     // The reply the read waits for (core::reply::...) and what it asked for;
     // leave `reply` empty for replies that name no selection (MP, CH, PT).
     QString reply;
     core::SettingsSelection at;
-    QString text;                   // Status_Msg once sent; empty sets none
-    bool textWhenClosed = false;    // the text is set before the port test
-    std::function<void()> sent;     // own steps once sent (a label of its own)
+    QString text;                 // Status_Msg once sent; empty sets none
+    bool textWhenClosed = false;  // the text is set before the port test
+    std::function<void()> sent;   // own steps once sent (a label of its own)
 };
 // True when the frame was sent.
 bool runRead(core::App& app, const Read& r);
@@ -98,10 +98,10 @@ struct Write {
     std::optional<QString> record;  // the one quoted record of a BASE file
     QString text;                   // write text (Status_Msg); empty sets none
     TextAt textAt = TextAt::AfterFile;
-    std::function<void()> refill;   // the window's refill from the file just written
-    QString body;                   // the write frame
-    std::function<void()> sent;     // own steps once the frame left
-    std::function<void()> done;     // own steps after the send step, sent or not
+    std::function<void()> refill;  // the window's refill from the file just written
+    QString body;                  // the write frame; empty: the file only (local resets)
+    std::function<void()> sent;    // own steps once the frame left
+    std::function<void()> done;    // own steps after the send step, sent or not
 };
 // Runs the steps in the order above. A file that cannot be written stops
 // the write there: reported in the status text and a message box, no frame.
@@ -136,8 +136,8 @@ struct BoxRow {
     ui::TextBox* box;
     QString caption;  // "注意実行目標値 ："
     int maxLen;
-    QString hint;     // Status_Msg on a click
-    QString unit;     // "_kw", "_分", "_CH"
+    QString hint;  // Status_Msg on a click
+    QString unit;  // "_kw", "_分", "_CH"
 };
 
 class BoxColumn {

@@ -73,9 +73,14 @@ TEST(RateCode, DecodesCodes) {
         {"99", false, false, "連続"},   {"99", true, false, "99 _%"},   {"99", false, true, "連続"},
         {"05", false, false, "05 _秒"}, {"05", false, true, "05 _%"},   {"05", true, false, "05 _秒"},
         {"35", false, false, "35 _%"},  {"60", false, false, "10 _秒"}, {"61", false, false, "15 _秒"},
-        {"61", false, true, "15 _%"},   {"77", false, false, "95 _秒"}, {"78", false, false, "100_秒"},
-        {"78", false, true, "100 _%"},  {"79", false, false, "105_秒"}, {"98", false, false, "200_秒"},
+        {"61", false, true, "15 _秒"},  {"77", false, false, "95 _秒"}, {"78", false, false, "100_秒"},
+        {"78", false, true, "100_秒"},  {"79", false, false, "105_秒"}, {"98", false, false, "200_秒"},
         {"", false, false, " _秒"},     {"", false, true, " _%"},       {"", true, false, " _%"},
+        {"01", false, false, "01 _秒"}, {"09", false, false, "09 _秒"}, {"10", false, false, "10 _%"},
+        {"59", false, false, "59 _%"},  {"93", false, false, "175_秒"}, {"01", false, true, "01 _%"},
+        {"09", false, true, "09 _%"},   {"10", false, true, "10 _%"},   {"59", false, true, "59 _%"},
+        {"60", false, true, "10 _秒"},  {"98", false, true, "200_秒"},  {"01", true, false, "01 _秒"},
+        {"60", true, false, "10 _秒"},  {"79", true, false, "105_秒"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(decodeContRate(QString::fromUtf8(c.code), c.weekday, c.percent), QString::fromUtf8(c.text))
@@ -83,14 +88,18 @@ TEST(RateCode, DecodesCodes) {
 }
 
 TEST(RateCode, EveryCodeSurvivesDecodeAndEncode) {
-    for (int n = 0; n <= 99; ++n) {
-        const QString code = QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
-        EXPECT_EQ(encodeContRate(decodeContRate(code, false, false)).value_or("none"), code) << n;
-    }
-    EXPECT_EQ(encodeContRate(decodeContRate("00", true, false)), QStringLiteral("00"));
-    EXPECT_EQ(encodeContRate(decodeContRate("99", true, false)), QStringLiteral("99"));
-    // A percentage read back into the percentage column encodes to its number.
-    EXPECT_EQ(encodeContRate(decodeContRate("35", false, true)), QStringLiteral("35"));
+    // A read followed by an unchanged write sends back what was read, in the
+    // plain, the weekday and the percent table alike.
+    struct Table {
+        const char* name;
+        bool weekday, percent;
+    };
+    for (const Table& t : {Table{"plain", false, false}, Table{"weekday", true, false}, Table{"percent", false, true}})
+        for (int n = 0; n <= 99; ++n) {
+            const QString code = QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
+            EXPECT_EQ(encodeContRate(decodeContRate(code, t.weekday, t.percent)).value_or("none"), code)
+                << t.name << " " << n;
+        }
 }
 
 TEST(RateCode, EveryValueListTextEncodesAndComesBackAsShown) {
@@ -125,9 +134,9 @@ TEST(RateCode, WorkGlobalsCarryTheConversion) {
     EXPECT_EQ(g.Cont_Rate, QStringLiteral("00 _%"));
     g.Rcv_Sub = QStringLiteral("AC");
     g.Cont_Rate_Pct = QStringLiteral("1");
-    g.Cont_Rate = QStringLiteral("61");
+    g.Cont_Rate = QStringLiteral("05");
     core::Decode_Cont_Rate(t.app());
-    EXPECT_EQ(g.Cont_Rate, QStringLiteral("15 _%"));
+    EXPECT_EQ(g.Cont_Rate, QStringLiteral("05 _%"));
 }
 
 }  // namespace

@@ -127,7 +127,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "WEEK_CONT.TXT",
                  {},
                  {{1, 2, "05 _秒"}, {1, 3, "00 _%"}, {1, 4, "100_秒"}, {2, 2, "99 _%"}, {2, 4, ""}, {3, 2, ""}}},
-        LoadCase{"WeekdayRatesMissingKeepsGrid", SettingsKind::WEEK_CONT, nullptr, {}, {{1, 2, nullptr}}, true},
+        LoadCase{"WeekdayRatesMissingEmpties", SettingsKind::WEEK_CONT, nullptr, {}, {{1, 2, ""}, {8, 4, ""}}},
         LoadCase{"WeekdayWords",
                  SettingsKind::WEEK_ONOF,
                  "WEEK_ONOF.TXT",
@@ -197,7 +197,7 @@ public:
     explicit Form33(core::App& a) : StandIn(a, 9, 26) {}
 };
 
-TEST_F(SettingsLoad, WeekdayRatesOfAMissingBlockLeaveThePreviousBlockShown) {
+TEST_F(SettingsLoad, WeekdayRatesOfAMissingBlockAreNotThePreviousBlocks) {
     t.putFixture("settings/WEEK_CONT.TXT", "C:\\ZRDAT\\ZR1\\GRP01\\WEEK_CONT1.TXT");
     auto& w = app().forms.show<Form38>();
     g().CH_Block = "1";
@@ -205,7 +205,7 @@ TEST_F(SettingsLoad, WeekdayRatesOfAMissingBlockLeaveThePreviousBlockShown) {
     EXPECT_EQ(w.MSFlexGrid1.TextMatrix(1, 4), QStringLiteral("100_秒"));
     g().CH_Block = "2";
     core::Load_WEEK_CONT(app());
-    EXPECT_EQ(w.MSFlexGrid1.TextMatrix(1, 4), QStringLiteral("100_秒"));
+    EXPECT_EQ(w.MSFlexGrid1.TextMatrix(1, 4), QString());
     EXPECT_EQ(w.MSFlexGrid1.Row(), 1);
     EXPECT_EQ(w.MSFlexGrid1.Col(), 2);
     EXPECT_TRUE(w.MSFlexGrid1.HighLight());

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QPushButton>
 
+#include "core/rate_code.h"
 #include "mainwin/menus.h"
 #include "settings_ac/channel_register_form9.h"
 #include "settings_ac/services.h"
@@ -153,6 +155,77 @@ TEST_F(SettingsRoundTrip, ChannelRegisterPage2ReadRestoresControlNumbersAndSkips
         EXPECT_EQ(grid.TextMatrix(r, 8), r % 3 == 0 ? "1" : "0") << r;
     }
     EXPECT_EQ(t.readRaw(file), expected);
+}
+
+// The rate windows: a different code in every cell, written, the local file
+// deleted and read back; the file comes back byte for byte and a second
+// write sends the same codes.
+TEST_F(SettingsRoundTrip, RateWindows) {
+    struct Case {
+        int toolbar;       // button, or 0 for the weekday menu item
+        int number, pick;  // window, list index picked
+        QString file, writeHead;
+        int firstCol, lastCol, rows;
+        bool weekday;
+        int percentCol;
+    };
+    const Case cases[] = {
+        {5, 8, 1, QStringLiteral("C:\\ZRDAT\\ZR1\\GRP01\\ALRM_CONT2.TXT"), QStringLiteral("E101ACW02"), 2, 5, 8, false,
+         5},
+        {3, 7, 11, QStringLiteral("C:\\ZRDAT\\ZR1\\GRP01\\CONTROL12.TXT"), QStringLiteral("E101CNW12"), 1, 2, 16, false,
+         0},
+        {0, 38, 10, QStringLiteral("C:\\ZRDAT\\ZR1\\GRP01\\WEEK_CONT11.TXT"), QStringLiteral("E101HCW11"), 2, 4, 8,
+         true, 0},
+    };
+    auto* menus = mainwin::menusOf(*app().form1());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.number);
+        if (c.toolbar)
+            menus->Toolbar1.click(c.toolbar);
+        else
+            menus->item(QStringLiteral("mnuholiday"))->click();
+        ui::Window* w = app().forms.byNumber(c.number);
+        ASSERT_NE(w, nullptr);
+        if (auto* block = dynamic_cast<settings_ac::BlockWindow*>(w))
+            block->Combo1.setListIndex(c.pick);
+        else
+            app().forms.find<settings_ac::Form7>()->List2.setListIndex(c.pick);
+        ui::Grid& grid = dynamic_cast<core::SettingsView*>(w)->settingsGrid();
+        // 増加 holds 05, 60 and 99 in its first rows; every other cell a code of its own.
+        QStringList codes{"05", "60", "99"};
+        for (int i = 0; codes.size() < c.rows * (c.lastCol - c.firstCol + 1); ++i)
+            if (!codes.contains(core::two(i * 37 % 100))) codes << core::two(i * 37 % 100);
+        int next = c.percentCol ? 3 : 0;
+        for (int r = 1; r <= c.rows; ++r)
+            for (int col = c.firstCol; col <= c.lastCol; ++col) {
+                const bool percent = col == c.percentCol;
+                const QString code = percent && r <= 3 ? codes[r - 1] : codes[next++];
+                grid.setTextMatrix(r, col, core::decodeContRate(code, c.weekday, percent));
+            }
+        auto* write = w->widget()->findChild<QPushButton*>(QStringLiteral("Command1"));
+        auto* read = w->widget()->findChild<QPushButton*>(c.number == 7 ? QStringLiteral("Command3")
+                                                                        : QStringLiteral("Command2"));
+        ASSERT_TRUE(write && read);
+        const auto lastWrite = [&] {
+            const qsizetype at = raw.lastIndexOf(c.writeHead.toLatin1());
+            return at < 0 ? QByteArray() : raw.mid(at, raw.indexOf('\x03', at) - at);
+        };
+        g().Status_Msg.clear();
+        write->click();
+        ASSERT_TRUE(waitFor([&] { return g().Status_Msg == kWritten; }));
+        const QByteArray first = lastWrite();
+        ASSERT_EQ(first.size(), c.number == 38 ? 57 : 73);
+        const QByteArray stored = t.readRaw(c.file);
+        ASSERT_TRUE(QFile::remove(t.real(c.file)));
+        read->click();
+        ASSERT_TRUE(waitFor([&] { return !t.readRaw(c.file).isEmpty(); }));
+        EXPECT_EQ(t.readRaw(c.file), stored);
+        raw.clear();
+        g().Status_Msg.clear();
+        write->click();
+        ASSERT_TRUE(waitFor([&] { return g().Status_Msg == kWritten; }));
+        EXPECT_EQ(lastWrite(), first);
+    }
 }
 
 }  // namespace

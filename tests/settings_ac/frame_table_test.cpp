@@ -28,6 +28,12 @@ const Opened kOpened[] = {
      QStringLiteral("警報動作条件設定"), 2},
     {"mnuset_Maxch", 28, QStringLiteral("最大ＣＨ設定"), 2000, 4200, QStringLiteral("空調機制御子機数の設定"),
      QStringLiteral("空調機制御子機数の設定"), 28},
+    {"Toolbar1:3", 7, QStringLiteral("制御率設定"), 2000, 4200, QStringLiteral("  制御率ﾃﾞｰﾀの設定　: CH_01"),
+     QStringLiteral("季節時間帯別制御率設定"), 1},
+    {"Toolbar1:5", 8, QStringLiteral("強制停止制御率ﾞ設定"), 3000, 4000, QStringLiteral("  強制停止制御率設定"),
+     QStringLiteral("制停止制御率設定"), 1},
+    {"mnuholiday", 38, QStringLiteral("曜日制御設定"), 3000, 4000, QStringLiteral("  曜日制御条件の設定"),
+     QStringLiteral("曜日制御条件設定"), 1},
 };
 
 class FrameTable : public testkit::SettingsWindowTest {
@@ -38,9 +44,12 @@ protected:
         ASSERT_NE(b, nullptr) << window << " " << button;
         b->click();
     }
+    // The status mirror: panel 2 of the window's status bar, else Label4,
+    // else Label1.
     QString ownPanel(int window) {
-        auto* l = shown(window)->widget()->findChild<QLabel*>(QStringLiteral("StatusBar1_Panel2"));
-        return l ? l->text() : QStringLiteral("<none>");
+        for (const char* name : {"StatusBar1_Panel2", "Label4", "Label1"})
+            if (auto* l = shown(window)->widget()->findChild<QLabel*>(QString::fromLatin1(name))) return l->text();
+        return QStringLiteral("<none>");
     }
 };
 
@@ -95,7 +104,11 @@ struct Picked {
     QString firstLabel, lastLabel;
     QString file;  // read for the block
     QString readBody;
+    QByteArray bytes = "00000001\r\n";        // the block's file
+    QString lastCell = settings_ac::kOnWide;  // row 8, first setting column, from it
 };
+
+const QByteArray kRateLine8 = QByteArray("\r\n").repeated(7) + "10 _%\r\n";
 
 const Picked kPicked[] = {
     {"mnuKeihou_Grp", 16, 0, QStringLiteral("  警報順序設定　: CH_01--CH_08"), QStringLiteral("CH_01"),
@@ -104,13 +117,19 @@ const Picked kPicked[] = {
      QStringLiteral("CH_48"), QStringLiteral("C:\\ZRDAT\\ZR1\\GRP01\\ALRM_GRP6.TXT"), QStringLiteral("E101AGR06")},
     {"mnuKeihou_Grp", 16, 10, QStringLiteral("  警報順序設定　: CH_81--CH_88"), QStringLiteral("CH_81"),
      QStringLiteral("CH_88"), QStringLiteral("C:\\ZRDAT\\ZR1\\GRP01\\ALRM_GRP11.TXT"), QStringLiteral("E101AGR11")},
+    {"Toolbar1:5", 8, 2, QStringLiteral("  警報制御率の設定　: CH_17--CH_24"), QStringLiteral("CH_17"),
+     QStringLiteral("CH_24"), QStringLiteral("C:\\ZRDAT\\ZR1\\GRP01\\ALRM_CONT3.TXT"), QStringLiteral("E101ACR03"),
+     kRateLine8, QStringLiteral("10 _%")},
+    {"mnuholiday", 38, 10, QStringLiteral(" 曜日制御ﾃﾞｰﾀの設定　: CH_81--CH_88"), QStringLiteral("CH_81"),
+     QStringLiteral("CH_88"), QStringLiteral("C:\\ZRDAT\\ZR1\\GRP01\\WEEK_CONT11.TXT"), QStringLiteral("E101HCR11"),
+     kRateLine8, QStringLiteral("10 _%")},
 };
 
 TEST_F(FrameTable, BlockPickLabelsLoadsAndAddressesTheBlock) {
     for (const Picked& p : kPicked) {
         SCOPED_TRACE(p.readBody.toStdString());
-        // A file whose last setting cell is on, so that the load is seen.
-        t.writeRaw(p.file, "00000001\r\n");
+        // A file whose last row has a setting, so that the load is seen.
+        t.writeRaw(p.file, p.bytes);
         choose(p.item);
         auto* w = dynamic_cast<settings_ac::BlockWindow*>(shown(p.window));
         ASSERT_NE(w, nullptr);
@@ -120,7 +139,7 @@ TEST_F(FrameTable, BlockPickLabelsLoadsAndAddressesTheBlock) {
         EXPECT_EQ(g().CH_Block_Name, w->Combo1.List(p.index));
         EXPECT_EQ(w->MSFlexGrid1.TextMatrix(1, 0), p.firstLabel);
         EXPECT_EQ(w->MSFlexGrid1.TextMatrix(8, 0), p.lastLabel);
-        EXPECT_EQ(w->MSFlexGrid1.TextMatrix(8, 2), settings_ac::kOnWide);
+        EXPECT_EQ(w->MSFlexGrid1.TextMatrix(8, 2), p.lastCell);
         EXPECT_TRUE(w->MSFlexGrid1.Visible());
         click(p.window, "Command2");
         EXPECT_EQ(sent(), QStringList{p.readBody});
@@ -133,25 +152,34 @@ struct Closed {
     int window;
     const char *read, *write;
     QString file;
+    bool readTextWhenClosed = false;  // the read text shows with the port closed
 };
 
 const Closed kClosed[] = {
     {"mnuKeihou_Grp", 16, "Command2", "Command1", QStringLiteral("C:\\ZRDAT\\ZR1\\GRP01\\ALRM_GRP1.TXT")},
     {"mnuKeihou", 2, "Command2", "Command1", QStringLiteral("C:\\ZRDAT\\BASE\\MOKUPWR.TXT")},
     {"mnuset_Maxch", 28, "Command2", "Command1", QStringLiteral("C:\\ZRDAT\\BASE\\MAX_CH.TXT")},
+    {"Toolbar1:3", 7, "Command3", "Command1", QStringLiteral("C:\\ZRDAT\\ZR1\\GRP01\\CONTROL1.TXT"), true},
+    {"Toolbar1:5", 8, "Command2", "Command1", QStringLiteral("C:\\ZRDAT\\ZR1\\GRP01\\ALRM_CONT1.TXT")},
+    {"mnuholiday", 38, "Command2", "Command1", QStringLiteral("C:\\ZRDAT\\ZR1\\GRP01\\WEEK_CONT1.TXT")},
 };
 
 TEST_F(FrameTable, PortClosedReadSendsNothingAndWriteStillStores) {
     // Files that every window accepts as they are.
     t.writeRaw(QStringLiteral("C:\\ZRDAT\\BASE\\MOKUPWR.TXT"), "\"00500006000070015202400ON OFF\"\r\n");
     t.writeRaw(QStringLiteral("C:\\ZRDAT\\BASE\\MAX_CH.TXT"), "\"0100000000\"\r\n");
+    t.writeRaw(QStringLiteral("C:\\ZRDAT\\ZR1\\GRP01\\CONTROL1.TXT"), core::toSjis("10 _%\t休止\r\n").repeated(16));
+    t.writeRaw(QStringLiteral("C:\\ZRDAT\\ZR1\\GRP01\\ALRM_CONT1.TXT"),
+               core::toSjis("10 _%\t休止\t連続\t05 _%\r\n").repeated(8));
+    t.writeRaw(QStringLiteral("C:\\ZRDAT\\ZR1\\GRP01\\WEEK_CONT1.TXT"),
+               QByteArray("10 _%\t99 _%\t00 _%\r\n").repeated(8));
     port->setPortOpen(false);
     for (const Closed& c : kClosed) {
         SCOPED_TRACE(c.window);
         choose(c.item);
         g().Status_Msg = QStringLiteral("before");
         click(c.window, c.read);
-        EXPECT_EQ(g().Status_Msg, QStringLiteral("before"));
+        EXPECT_EQ(g().Status_Msg == QStringLiteral("before"), !c.readTextWhenClosed);
         QFile::remove(t.real(c.file));
         click(c.window, c.write);
         EXPECT_FALSE(t.readRaw(c.file).isEmpty());

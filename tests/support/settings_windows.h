@@ -25,9 +25,15 @@ protected:
         app().form1()->Timer8.setEnabled(false);
         port->clearWritten();
     }
-    // Chooses a menu item of the main window by its name.
+    // Chooses a menu item of the main window by its name, or presses a
+    // toolbar button given as "Toolbar1:<n>".
     void choose(const char* item) {
-        ui::MenuItem* m = menus->item(QString::fromLatin1(item));
+        const QString name = QString::fromLatin1(item);
+        if (name.startsWith(QLatin1String("Toolbar1:"))) {
+            menus->Toolbar1.click(name.mid(9).toInt());
+            return;
+        }
+        ui::MenuItem* m = menus->item(name);
         ASSERT_NE(m, nullptr) << item;
         m->click();
     }
