@@ -6,6 +6,7 @@
 #include "sim/link_speed.h"
 #include "sim/master_commands.h"
 #include "sim/master_sim.h"
+#include "sim/slave_params.h"
 #include "sim/slaves.h"
 #include "sim/unit_settings.h"
 
@@ -19,6 +20,7 @@ void installAll(MasterSim& sim) {
     installDemandDownload(sim);
     installUnitSettings(sim);
     installHistory(sim);
+    installSlaveParams(sim);
 }
 
 }  // namespace sim

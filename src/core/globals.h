@@ -8,12 +8,13 @@
 #include "core/globals_names.h"
 #include "core/globals_settings.h"
 #include "core/globals_setwin.h"
+#include "core/globals_slave_params.h"
 #include "core/globals_status.h"
 #include "core/globals_views.h"
 
 namespace core {
 
 struct Globals : BaseGlobals, LinkGlobals, DemandGlobals, StatusGlobals, NamesGlobals, SettingsGlobals, MenusGlobals,
-                 DownloadGlobals, ViewsGlobals, SetWinGlobals {};
+                 DownloadGlobals, ViewsGlobals, SetWinGlobals, SlaveParamGlobals {};
 
 }  // namespace core

@@ -5,5 +5,6 @@
 #include "link/lamps.h"
 #include "link/memory_port.h"
 #include "link/polling.h"
+#include "link/polling_pause.h"
 #include "link/receiver.h"
 #include "link/serial_port.h"

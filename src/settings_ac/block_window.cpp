@@ -58,7 +58,8 @@ void BlockWindow::Combo1_Click() {
     app.g.CH_Block_Name = Combo1.List(index);
     labelRows(index + 1);
     for (int r = 1; r <= blocks_.list.size; ++r) MSFlexGrid1.setTextMatrix(r, 1, QString());
-    app.setStatus(blocks_.blockText + app.g.CH_Block_Name);
+    // The registers show no status text: their pick sets none.
+    if (!blocks_.blockText.isEmpty()) app.setStatus(blocks_.blockText + app.g.CH_Block_Name);
     reloadBlock();
     MSFlexGrid1.setVisible(true);
     MSFlexGrid1.setRedraw(true);

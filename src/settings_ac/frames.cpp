@@ -1,5 +1,6 @@
 #include "settings_ac/frames.h"
 
+#include "core/text.h"
 #include "settings_ac/block_window.h"
 
 namespace settings_ac {
@@ -13,6 +14,18 @@ QString AGR_Body(const QString& grp, const QString& block) { return unitBody(grp
 QString AGW_Body(const QString& grp, const QString& block, const QString& flags) {
     return unitBody(grp, QStringLiteral("AGW"), block, flags);
 }
+
+QString TCNR_Body(const QString& grp, const QString& page) { return unitBody(grp, QStringLiteral("TCNR"), page); }
+
+QString TCNW_Body(const QString& grp, const QString& page, const QString& data) {
+    return unitBody(grp, QStringLiteral("TCNW"), page, data);
+}
+
+QString XA_Body(const QString& unit, const QString& command, int n, const QString& value) {
+    return unit + command + core::two(n) + value;
+}
+
+QString XA7_Body(const QString& unit, int n) { return unit + QStringLiteral("XA7") + core::two(n); }
 
 QString CNR_Body(const QString& grp, const QString& channel) { return unitBody(grp, QStringLiteral("CNR"), channel); }
 

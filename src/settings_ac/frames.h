@@ -13,6 +13,15 @@ QString AGR_Body(const QString& grp, const QString& block);
 // The 48 flags: stage 1 channels 1..8, then stage 2, up to stage 6.
 QString AGW_Body(const QString& grp, const QString& block, const QString& flags);
 
+QString TCNR_Body(const QString& grp, const QString& page);
+// The ten control numbers of the page (two digits each), then its ten SKIP flags.
+QString TCNW_Body(const QString& grp, const QString& page, const QString& data);
+
+// The slave parameters: one item ("XA1".."XAE", not "XA7") of slave n with
+// its value, and the read of every item. `unit` is "E1" + group or "E401".
+QString XA_Body(const QString& unit, const QString& command, int n, const QString& value);
+QString XA7_Body(const QString& unit, int n);
+
 // Control rates: `codes` are the two-digit rate codes in the command's order.
 QString CNR_Body(const QString& grp, const QString& channel);
 QString CNW_Body(const QString& grp, const QString& channel, const QString& codes);

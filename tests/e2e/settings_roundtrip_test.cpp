@@ -8,10 +8,12 @@
 
 #include "core/rate_code.h"
 #include "mainwin/menus.h"
+#include "settings_ac/channel_register_form9.h"
 #include "settings_ac/services.h"
 #include "settings_ac/temperature_range_window.h"
 #include "settings_ac/time_band_window.h"
 #include "settings_ac/weekday_exec_window.h"
+#include "settings_ac/slave_param_form32.h"
 #include "settings_other/services.h"
 #include "support/pty_sim.h"
 
@@ -84,6 +86,78 @@ TEST_F(SettingsRoundTrip, ChannelCounts) {
     roundTrip(w.Command1, w.Command2, maxCh);
     EXPECT_EQ(t.readRaw(maxCh), "\"2403120007\"\r\n");
     EXPECT_EQ(w.Text2.Text(), QStringLiteral("03"));
+}
+
+// The slave parameters of channel 5: four items written after OK, the boxes
+// changed, 読取 brings them back; the item files stay as written.
+TEST_F(SettingsRoundTrip, Channel5ItemsWrittenChangedAndReadBack) {
+    auto& w = open<settings_ac::Form32>("mnuKoki_Setting");
+    w.List2.setListIndex(4);
+    const std::pair<int, QString> items[] = {{2, "0030"}, {9, "5"}, {12, "7"}, {13, "ON"}};
+    for (const auto& [item, value] : items) {
+        if (item == 13)
+            w.Command15.click();
+        else
+            w.box(item).setText(value);
+        t.dialogs().answers.push_back(core::Answer::OK);
+        g().Status_Msg.clear();
+        w.button(item).click();
+        ASSERT_TRUE(waitFor([&] { return g().Status_Msg == QStringLiteral("  変更完了"); })) << item;
+    }
+    const std::pair<const char*, QByteArray> files[] = {
+        {"C:\\ZRDAT\\ZR1\\GRP01\\KOKI_SET0205.TXT", "0030\r\n"},
+        {"C:\\ZRDAT\\ZR1\\GRP01\\KOKI_SET0905.TXT", "05\r\n"},
+        {"C:\\ZRDAT\\ZR1\\GRP01\\KOKI_SET1205.TXT", "0007\r\n"},
+        {"C:\\ZRDAT\\ZR1\\GRP01\\KOKI_SET1305.TXT", "ON\r\n"},
+    };
+    for (const auto& [file, bytes] : files) EXPECT_EQ(t.readRaw(QString::fromLatin1(file)), bytes) << file;
+
+    w.box(2).setText("1111");
+    w.box(9).setText("77");
+    w.box(12).setText("999");
+    w.Command15.click();
+    w.Command2.click();
+    ASSERT_TRUE(waitFor([&] { return g().Status_Msg == QStringLiteral("  読み取り完了"); }));
+    EXPECT_EQ(w.box(2).Text(), "0030");
+    EXPECT_EQ(w.box(9).Text(), "05");
+    EXPECT_EQ(w.box(12).Text(), "007");
+    EXPECT_EQ(w.Command15.Caption(), "ON");
+    for (const auto& [file, bytes] : files) EXPECT_EQ(t.readRaw(QString::fromLatin1(file)), bytes) << file;
+}
+
+TEST_F(SettingsRoundTrip, ChannelRegisterPage2ReadRestoresControlNumbersAndSkips) {
+    QDir(t.root()).mkpath(QStringLiteral("GRP01/CHNAME"));
+    auto& w = open<settings_ac::Form9>("mnuZR1_Ch");
+    w.Combo1.setListIndex(1);
+    auto& grid = w.MSFlexGrid1;
+    for (int r = 1; r <= 10; ++r) {
+        grid.setTextMatrix(r, 1, QStringLiteral("CH%1").arg(10 + r));
+        grid.setTextMatrix(r, 7, QString::number(r * 3));
+        grid.setTextMatrix(r, 8, r % 3 == 0 ? "1" : "0");
+    }
+    w.Command3.click();
+    ASSERT_TRUE(waitFor([&] { return w.Label1.Caption() == QStringLiteral("書き込み完了"); }));
+    QByteArray expected;
+    for (int r = 1; r <= 10; ++r)
+        expected += QStringLiteral("CH%1\t\t\t\t\t\t%2\t%3\t1000\t0_A\r\n")
+                        .arg(10 + r)
+                        .arg(r * 3)
+                        .arg(r % 3 == 0 ? "1" : "0")
+                        .toLatin1();
+    const QString file = QStringLiteral("C:\\GRP01\\CHNAME\\CHNAME2.TXT");
+    EXPECT_EQ(t.readRaw(file), expected);
+
+    for (int r = 1; r <= 10; ++r) {
+        grid.setTextMatrix(r, 7, "88");
+        grid.setTextMatrix(r, 8, "0");
+    }
+    w.Command2.click();
+    ASSERT_TRUE(waitFor([&] { return w.Label1.Caption() == QStringLiteral("読み込み完了　"); }));
+    for (int r = 1; r <= 10; ++r) {
+        EXPECT_EQ(grid.TextMatrix(r, 7), core::two(r * 3)) << r;
+        EXPECT_EQ(grid.TextMatrix(r, 8), r % 3 == 0 ? "1" : "0") << r;
+    }
+    EXPECT_EQ(t.readRaw(file), expected);
 }
 
 // The rate windows: a different code in every cell, written, the local file

@@ -61,8 +61,8 @@ TEST_F(AlarmOrderTest, TintsHeadersAndPlace) {
     EXPECT_EQ(w.MSFlexGrid1.TextMatrix(0, 2), QStringLiteral("第一段"));
     EXPECT_EQ(w.MSFlexGrid1.TextMatrix(0, 7), QStringLiteral("第六段"));
     EXPECT_EQ(w.MSFlexGrid1.ColWidth(1), 3300);
-    const std::pair<int, QColor> tinted[] = {{2, QColor(100, 255, 200)}, {4, QColor(180, 255, 100)},
-                                             {7, QColor(255, 155, 60)}};
+    const std::pair<int, QColor> tinted[] = {
+        {2, QColor(100, 255, 200)}, {4, QColor(180, 255, 100)}, {7, QColor(255, 155, 60)}};
     for (const auto& [col, colour] : tinted)
         for (int r = 1; r <= 8; ++r) EXPECT_EQ(w.MSFlexGrid1.cellBackColorAt(r, col), colour) << r << "," << col;
     EXPECT_NE(w.MSFlexGrid1.cellBackColorAt(1, 3), QColor(100, 255, 200));

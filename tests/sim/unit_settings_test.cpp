@@ -9,25 +9,14 @@
 #include "core/settings_file_reads.h"
 #include "link/services.h"
 #include "sim/services.h"
+#include "sim_line.h"
 #include "support/test_app.h"
 
 namespace {
 
-class UnitSettingsSim : public ::testing::Test {
+class UnitSettingsSim : public simtest::SimLineTest {
 protected:
-    void SetUp() override {
-        sim::installUnitSettings(s);
-        s.out = [this](const QByteArray& b) { line += b; };
-    }
-    // The frame the simulator answers one request with.
-    QByteArray ask(const QByteArray& body) {
-        line.clear();
-        s.feed(sim::frame(body));
-        s.advance(0);
-        return line;
-    }
-    sim::MasterSim s;
-    QByteArray line;
+    void SetUp() override { sim::installUnitSettings(s); }
 };
 
 TEST_F(UnitSettingsSim, ReadsOfUnwrittenSettingsAnswerZerosInTheirLayout) {

@@ -1,0 +1,216 @@
+// The slave parameter window: each item written after a confirmation, its
+// item file, the frame and the polling pause; the read-back.
+#include <gtest/gtest.h>
+
+#include "settings_ac/services.h"
+#include "settings_ac/slave_param_form32.h"
+#include "support/settings_windows.h"
+
+namespace {
+
+using settings_ac::Form32;
+
+QString itemFile(int item, int ch) {
+    return QStringLiteral("C:\\ZRDAT\\ZR1\\GRP01\\KOKI_SET%1%2.TXT")
+        .arg(item, 2, 10, QLatin1Char('0'))
+        .arg(ch, 2, 10, QLatin1Char('0'));
+}
+
+class SlaveParamTest : public testkit::SettingsWindowTest {
+protected:
+    Form32& open() {
+        auto* w = openWindow<Form32>("mnuKoki_Setting");
+        EXPECT_NE(w, nullptr);
+        return *w;
+    }
+    void ok() { t.dialogs().answers.push_back(core::Answer::OK); }
+    const core::Prompt& lastPrompt() { return t.dialogs().prompts.back(); }
+};
+
+TEST_F(SlaveParamTest, EveryItemSendsStoresAndShowsItsOwnTexts) {
+    struct Case {
+        int item;
+        QString box, body, stored, status, prompt, title;
+    };
+    const QString p = QStringLiteral("CH_7子機ﾃﾞｰﾀを変更します"), title = QStringLiteral("子機設定の変更");
+    const Case cases[] = {
+        {1, "30", "E101XA3070030", "0030", "  Feed Back Time 変更中 ", p, title},
+        {2, "0031", "E101XA2070016", "0031", "  2_nd Start Time 変更中 ", p, title},
+        {3, "000.0", "E101XA6070000", "0000", "  CT_Level 変更中 ", p, title},
+        {4, "5", "E101XA4070005", "0005", "  Defro Start Time 変更中 ", "CH_7 子機ﾃﾞｰﾀを変更します", title},
+        {5, "12", "E101XA5070012", "0012", "  Defro Recover Time 変更中 ", p, title},
+        {6, "200", "E101XA8070200", "0200", "  制御確認値 変更中 ", p, title},
+        {7, "9", "E101XA9070009", "0009", "  裏 設定ﾃﾞｰﾀ 変更中 ", p, title},
+        {8, "0125", "E101XA1070063", "0125", "  1_st Start Time 変更中 ", p, title},
+        {9, "5", "E101XAA070500", "05", "  温度ｾﾝｻｰ番号の 変更中 ", "CH_7温度ｾﾝｻｰ番号を変更します",
+         "温度ｾﾝｻｰ番号の変更"},
+        {10, "950", "E101XAB070950", "0950", "  電流値 割率 設定ﾃﾞｰﾀ 変更中 ", p, title},
+        {11, "1100", "E101XAC071100", "1100", "  電流値 掛率 設定ﾃﾞｰﾀ 変更中 ", p, title},
+        {12, "7", "E101XAD070007", "0007", "  電流 調整値(PWR_ADJUST) 設定ﾃﾞｰﾀ 変更中 ", p, title},
+        {13, "ON", "E101XAE071", "ON", "  交互制御 設定ﾃﾞｰﾀ 変更中 ", p, title},
+    };
+    Form32& w = open();
+    w.List2.setListIndex(6);
+    for (const Case& c : cases) {
+        if (c.item == 13)
+            w.Command15.click();
+        else
+            w.box(c.item).setText(c.box);
+        sent();
+        ok();
+        w.button(c.item).click();
+        EXPECT_EQ(sent(), QStringList{c.body}) << c.item;
+        EXPECT_EQ(t.readRaw(itemFile(c.item, 7)), core::toSjis(c.stored) + "\r\n") << c.item;
+        EXPECT_EQ(g().Status_Msg, c.status) << c.item;
+        EXPECT_EQ(lastPrompt().text, c.prompt) << c.item;
+        EXPECT_EQ(lastPrompt().title, c.title) << c.item;
+        EXPECT_EQ(lastPrompt().buttons, core::Buttons::OKCancel);
+        EXPECT_TRUE(lastPrompt().defaultSecond);
+        EXPECT_EQ(g().Koki_Set_Item, core::two(c.item));
+    }
+    // Choosing the channel again shows what the files hold.
+    w.List2.setListIndex(0);
+    w.List2.setListIndex(6);
+    EXPECT_EQ(w.box(4).Text(), "05");
+    EXPECT_EQ(w.box(12).Text(), "007");
+    EXPECT_EQ(w.box(9).Text(), "05");
+    EXPECT_EQ(w.Command15.Caption(), "ON");
+    EXPECT_EQ(g().Status_Msg, QStringLiteral(" 子機設定変更  : CH_07"));
+}
+
+TEST_F(SlaveParamTest, CancelAndRefusalsWriteAndSendNothing) {
+    Form32& w = open();
+    w.List2.setListIndex(4);
+    g().Status_Msg = "before";
+    w.box(2).setText("0030");
+    t.dialogs().answers.push_back(core::Answer::Cancel);
+    w.button(2).click();
+    EXPECT_EQ(g().Status_Msg, QString());  // emptied before the box
+    EXPECT_FALSE(t.app().files.exists(itemFile(2, 5)));
+
+    g().Status_Msg = "before";
+    w.box(7).setText("9");
+    t.dialogs().answers.push_back(core::Answer::Cancel);
+    w.button(7).click();  // 裏 設定ﾃﾞｰﾀ leaves the status text alone
+    EXPECT_EQ(g().Status_Msg, "before");
+
+    const size_t prompts = t.dialogs().prompts.size();
+    for (const auto& [item, text] : std::vector<std::pair<int, QString>>{{1, "abcd"}, {2, ""}, {9, "123"}, {6, "-5"}}) {
+        w.box(item).setText(text);
+        w.button(item).click();
+        EXPECT_FALSE(t.app().files.exists(itemFile(item, 5))) << item;
+        EXPECT_EQ(lastPrompt().buttons, core::Buttons::OK) << item;
+        EXPECT_TRUE(lastPrompt().text.startsWith(settings_ac::slaveItem(item).caption)) << item;
+        EXPECT_EQ(g().Status_Msg, lastPrompt().text);
+    }
+    EXPECT_EQ(t.dialogs().prompts.size(), prompts + 4);  // no confirmation followed
+    EXPECT_TRUE(sent().isEmpty());
+}
+
+TEST_F(SlaveParamTest, WriteGoesToTheChannelOfTheClickAndPausesRunningPolling) {
+    t.writeRaw(itemFile(2, 3), "0100\r\n");
+    Form32& w = open();
+    w.List2.setListIndex(2);
+    EXPECT_EQ(w.box(2).Text(), "0100");
+    EXPECT_EQ(w.box(1).Text(), "");  // a missing file leaves its box empty
+    w.List2.setListIndex(11);        // the boxes still show what was typed for CH_03
+    w.box(2).setText("0100");
+    auto& timer = app().form1()->Timer5;
+    timer.restart(2000);
+    t.advance(1500);
+    ok();
+    w.button(2).click();
+    EXPECT_EQ(sent(), QStringList{"E101XA2120050"});
+    EXPECT_EQ(t.readRaw(itemFile(2, 12)), "0100\r\n");
+    EXPECT_EQ(timer.Interval(), 5000);
+    const int ticks = timer.tickCount();
+    t.advance(4900);
+    EXPECT_EQ(timer.tickCount(), ticks);
+    t.advance(100);
+    EXPECT_EQ(timer.tickCount(), ticks + 1);
+
+    // Port closed: the file only, polling untouched.
+    port->setPortOpen(false);
+    timer.setEnabled(false);
+    ok();
+    w.box(2).setText("0200");
+    w.button(2).click();
+    EXPECT_EQ(t.readRaw(itemFile(2, 12)), "0200\r\n");
+    EXPECT_TRUE(sent().isEmpty());
+    EXPECT_FALSE(timer.Enabled());
+    EXPECT_EQ(g().Status_Msg, QStringLiteral("  2_nd Start Time 変更中 "));
+}
+
+TEST_F(SlaveParamTest, AFailedItemFileIsReportedAndNothingSent) {
+    Form32& w = open();
+    w.box(4).setText("5");
+    t.app().files.failNextWrite();
+    ok();
+    w.button(4).click();
+    EXPECT_TRUE(sent().isEmpty());
+    EXPECT_FALSE(t.app().files.exists(itemFile(4, 1)));
+    EXPECT_EQ(lastPrompt().title, QStringLiteral("書き込みエラー"));
+    EXPECT_NE(g().Status_Msg, QStringLiteral("  Defro Start Time 変更中 "));
+}
+
+TEST_F(SlaveParamTest, ReadBackFillsOnlyTheWindowAndChannelThatAsked) {
+    const QByteArray body = "FNHN0015012000ab000500120034020000074590051000095001001";
+    t.writeRaw(itemFile(8, 5), "0100\r\n");
+    Form32& w = open();
+    w.List2.setListIndex(4);
+    w.Command2.click();
+    EXPECT_EQ(sent(), QStringList{"E101XA705"});
+    EXPECT_EQ(g().Status_Msg, QStringLiteral("子機設定条件読み込み中"));
+    reply(body);
+    EXPECT_EQ(g().Status_Msg, QStringLiteral("  読み取り完了"));
+    const std::pair<int, QString> shown[] = {{8, "0030"}, {2, "0240"},  {1, "00ab"},  {4, "05"},
+                                             {5, "12"},   {3, "0034"},  {6, "0200"},  {7, "0007"},
+                                             {9, "05"},   {10, "1000"}, {11, "0950"}, {12, "100"}};
+    for (const auto& [item, text] : shown) EXPECT_EQ(w.box(item).Text(), text) << item;
+    EXPECT_EQ(w.Command15.Caption(), "ON");
+    EXPECT_EQ(w.Label13.Caption(), "45_%");
+    EXPECT_EQ(w.Label14.Caption(), "90_%");
+    testkit::snap(w.widget(), "form32");
+    EXPECT_EQ(t.readRaw(itemFile(8, 5)), "0100\r\n");  // item files never change on a read-back
+
+    // Another channel by the time it comes: dropped.
+    w.box(8).setText("1111");
+    w.Command2.click();
+    w.List2.setListIndex(5);
+    reply(body);
+    EXPECT_NE(w.box(8).Text(), "0030");
+    EXPECT_EQ(g().Status_Msg, QStringLiteral("  読み取った子機が表示されていないため破棄しました"));
+    // No read waiting: dropped.
+    reply(body);
+    EXPECT_EQ(g().Status_Msg, QStringLiteral("  要求していない読み取りデータを破棄しました"));
+    // The window closed: dropped, nothing opens.
+    w.Command2.click();
+    app().forms.unload<Form32>();
+    reply(body);
+    EXPECT_FALSE(app().forms.loaded<Form32>());
+    EXPECT_EQ(g().Status_Msg, QStringLiteral("  読み取った子機が表示されていないため破棄しました"));
+}
+
+TEST_F(SlaveParamTest, OpeningShowsChannelOneAndClosingKeepsTheWindowCode) {
+    auto& s = g().Form19;
+    s.setCell(1, core::Aircon_Channel_Record::Name, QStringLiteral("一号機"));
+    app().files.writeLines(core::chNameFile("01", 1), {s.line(1)});
+    g().Koki_Kind = "ON";
+    Form32& w = open();
+    EXPECT_EQ(w.Label2.Caption(), QStringLiteral(" CH_01: 一号機"));
+    EXPECT_EQ(w.List2.ListCount(), 89);
+    EXPECT_EQ(w.List2.List(88), "CH_89");
+    EXPECT_EQ(g().Sel_CH, "01");
+    EXPECT_EQ(g().Koki_Kind, "ON");  // the downloads' slave kind is not this window's business
+    EXPECT_EQ(g().Form_No, 32);
+    EXPECT_EQ(w.box(3).Text(), "");  // no item files: empty boxes, the toggle as it was
+    EXPECT_EQ(w.Command15.Caption(), "OFF");
+    w.box(3).onClick();
+    EXPECT_EQ(g().Status_Msg, QStringLiteral(" CT Levl の設定"));
+    app().forms.unload<Form32>();
+    EXPECT_EQ(g().Form_No, 32);
+    EXPECT_EQ(g().Status_Msg, QString());
+    EXPECT_EQ(panel2(), QStringLiteral("Tolvane_Viewer"));
+}
+
+}  // namespace
