@@ -31,6 +31,13 @@ long long firstValue(const QString& line) {
 
 }  // namespace
 
+void Show_DMND_Day_Of_Transfer(App& app) {
+    // A job's day download (today's records) would land under the date of
+    // the day the operator asked for.
+    const Form11* w = app.forms.find<Form11>();
+    if (w && w->awaits(app.g.Xfer)) Show_DMND_Day(app);
+}
+
 void Show_DMND_Day(App& app) {
     Form11* w = app.forms.find<Form11>();
     if (!w) return;

@@ -3,6 +3,7 @@
 #include <QStatusBar>
 
 #include "core/services.h"
+#include "download/services.h"
 #include "ui/printer.h"
 #include "views/half_hours.h"
 
@@ -55,6 +56,21 @@ void Form11::Form_Load() {
 }
 
 void Form11::Form_Unload() { app.setPanel2(QStringLiteral("Tolvane_Viewer")); }
+
+void Form11::refresh(std::string_view what) {
+    if (what == download::kDlPanel) StatusBar1.setPanel(2, app.g.Dl_Win_Msg);
+    if (what != download::kDayReport) return;
+    awaited_ = app.g.Xfer;
+    const QString yy = core::two(awaited_.yy), mm = core::two(awaited_.mm), dd = core::two(awaited_.firstDay);
+    const QString day = yy + QStringLiteral("年") + mm + QStringLiteral("月") + dd + QStringLiteral("日");
+    StatusBar1.setPanel(2, day + QStringLiteral("日報データ ﾀﾞｳﾝﾛｰﾄﾞ中"));
+    StatusBar1.setPanel(3, QStringLiteral(" 20") + day);
+}
+
+bool Form11::awaits(const core::Transfer& x) const {
+    return x.kind == core::TransferKind::DemandDay && !x.job && awaited_.kind == x.kind && awaited_.yy == x.yy &&
+           awaited_.mm == x.mm && awaited_.firstDay == x.firstDay;
+}
 
 void Form11::Command2_Click() {
     const core::Answer a = app.dialogs.msgBox({QStringLiteral("日報の印刷を開始します"), QStringLiteral("日報印刷開始"),

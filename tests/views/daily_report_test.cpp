@@ -25,7 +25,7 @@ protected:
     Form11& open() { return app().forms.show<Form11>(); }
     void fill(const QStringList& lines) {
         ASSERT_TRUE(app().files.writeLines(kWork, lines));
-        app().entries.call("Show_DMND_Day");
+        views::Show_DMND_Day(app());
     }
     QStringList row(int r) {
         const ui::Grid& grid = app().forms.find<Form11>()->MSFlexGrid1;
@@ -151,14 +151,14 @@ TEST_F(DailyReportTest, AShorterOrMissingFileKeepsWhatItDoesNotReach) {
 
     fill({rec("00:30", 80)});
     app().files.remove(kWork);
-    app().entries.call("Show_DMND_Day");
+    views::Show_DMND_Day(app());
     EXPECT_EQ(row(1).mid(1), (QStringList{"", "16.0_kw", ""}));
     EXPECT_EQ(w.Label2.Caption(), QStringLiteral(" 8.0_kwh"));
 }
 
 TEST_F(DailyReportTest, AClosedReportIsNotOpenedByTheFill) {
     ASSERT_TRUE(app().files.writeLines(kWork, {rec("00:00", 100)}));
-    app().entries.call("Show_DMND_Day");
+    views::Show_DMND_Day(app());
     EXPECT_FALSE(app().forms.loaded<Form11>());
 }
 
