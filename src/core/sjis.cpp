@@ -58,6 +58,8 @@ QString fromSjis(const QByteArray& bytes) {
 }
 
 QByteArray toSjis(const QString& text) {
+    // CP932 keeps ASCII as it is: most lines (every download record) need no table.
+    if (std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; })) return text.toLatin1();
     const QList<uint> ucs = text.toUcs4();
     QByteArray in(reinterpret_cast<const char*>(ucs.constData()), ucs.size() * 4);
     return convert("CP932", "UTF-32LE", in, QByteArray("?"));

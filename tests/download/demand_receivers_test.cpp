@@ -103,6 +103,8 @@ TEST_F(DemandReceiverTest, MonthFilesEveryDayAndTheMonth) {
     begin(TransferKind::DemandMonth, 24, 4, 1, 30);
     QStringList panels;
     for (int d = 1; d <= 30; ++d) {
+        // A window moving the working date meanwhile changes nothing of the transfer.
+        if (d == 5) g().Dl_MM = QStringLiteral("07");
         day(d == 3 ? 0 : 48);
         receive(QStringLiteral("DK"));
         if (d < 30) {
@@ -288,6 +290,51 @@ TEST_F(DemandReceiverTest, RecordsKeepTheTimeOutAwayAndAResendStartsAgain) {
     EXPECT_EQ(lines(folder + QStringLiteral("02.TXT")).value(0), QStringLiteral("00\t002000\t000000\t0"));
     EXPECT_EQ(lines(folder + QStringLiteral("03.TXT")).value(0), QStringLiteral("00\t000300\t000000\t0"));
     EXPECT_EQ(lines(download::kDmndWork).size(), 96);
+}
+
+}  // namespace
+
+namespace {
+
+using dltest::DownloadTest;
+using core::TransferKind;
+
+class DemandFailureTest : public DownloadTest {};
+
+TEST_F(DemandFailureTest, AFailedArchiveCopyIsReportedAndTheTransferStillEnds) {
+    auto& f = start(QDateTime(QDate(2024, 5, 20), QTime(9, 5)));
+    f.Timer9.setEnabled(false);
+    // A file where the month folder should be: the day cannot be filed.
+    t.writeRaw(QStringLiteral("C:\\ZRDMDAY\\Y2024\\M03"), "not a folder");
+    g().Dl_YY = QStringLiteral("24");
+    g().Dl_MM = QStringLiteral("03");
+    g().Dl_DD = QStringLiteral("02");
+    ASSERT_TRUE(download::Start_Dmnd_Day_Get(app()));
+    receive(dltest::md("000100", "000200", "1"));
+    receive(QStringLiteral("DK"));
+    EXPECT_TRUE(f.StatusBar1.Panel(2).contains(QStringLiteral("DMDAY02.TXT"))) << qPrintable(f.StatusBar1.Panel(2));
+    EXPECT_TRUE(g().Status_Msg.contains(QStringLiteral("DMDAY02.TXT")));
+    EXPECT_FALSE(download::Is_Busy(app()));
+    EXPECT_EQ(lines(download::kDmndWork).size(), 1);
+}
+
+TEST_F(DemandFailureTest, AGiveUpInAJobEndsTheJobAndItsStepRunner) {
+    auto& f = start(QDateTime(QDate(2024, 5, 20), QTime(9, 5)));
+    t.writeRaw(download::kLogDay, "2024/04/10\r\n");
+    t.advance(2000);  // the daily check
+    ASSERT_EQ(sent(), QStringList{QStringLiteral("DMM0240401")});
+    ASSERT_EQ(g().Auto_Seq, QStringLiteral("DM3"));
+    f.Timer3.restart(60000);  // a step armed meanwhile
+    g().Unit_Kind = QStringLiteral("ZR1");
+    t.advance(11000);
+    EXPECT_EQ(sent().last(), QStringLiteral("FN"));
+    EXPECT_EQ(f.StatusBar1.Panel(2), QStringLiteral("DM3  ﾀﾞｳﾝﾛｰﾄﾞ 不良"));
+    EXPECT_TRUE(t.dialogs().prompts.empty());
+    EXPECT_TRUE(g().Auto_Seq.isEmpty());
+    EXPECT_FALSE(f.Timer3.Enabled());
+    EXPECT_TRUE(g().Unit_Kind.isEmpty());
+    EXPECT_FALSE(download::Is_Busy(app()));
+    EXPECT_TRUE(f.Timer5.Enabled());
 }
 
 }  // namespace
