@@ -24,6 +24,7 @@ App::App(const AppOptions& opt)
       clock(*clockImpl),
       dialogsImpl(makeDialogs(opt)),
       dialogs(*dialogsImpl),
+      printer(opt.printPdf),
       files(opt.root),
       portDevices(opt.portDevices),
       forms(*this) {

@@ -13,6 +13,7 @@
 #include "core/files.h"
 #include "core/forms.h"
 #include "core/globals.h"
+#include "ui/printer.h"
 #include "ui/timer.h"
 
 namespace core {
@@ -42,6 +43,7 @@ struct AppOptions {
     bool virtualTime = false;    // tests: timers advance by hand, clock settable
     bool scriptedDialogs = false;
     std::map<int, QString> portDevices;  // --port N=DEVICE
+    QString printPdf;                    // print-outs into this PDF file, not onto the default printer
 };
 
 class App {
@@ -56,6 +58,7 @@ public:
     Clock& clock;
     std::unique_ptr<Dialogs> dialogsImpl;
     Dialogs& dialogs;
+    ui::Printer printer;
     Files files;
     Globals g;
     std::map<int, QString> portDevices;

@@ -22,14 +22,21 @@ ui::Window* FormRegistry::adopt(std::unique_ptr<ui::Window> w) {
     return raw;
 }
 
+ui::Window* FormRegistry::loadByNumber(int number) {
+    if (ui::Window* w = byNumber(number)) return w;
+    auto it = factories_.find(number);
+    return it == factories_.end() ? nullptr : adopt(it->second(app_));
+}
+
 ui::Window* FormRegistry::showByNumber(int number) {
-    ui::Window* w = byNumber(number);
-    if (!w) {
-        auto it = factories_.find(number);
-        if (it == factories_.end()) return nullptr;
-        w = adopt(it->second(app_));
-    }
-    w->Show();
+    ui::Window* w = loadByNumber(number);
+    if (w) w->Show();
+    return w;
+}
+
+ui::Window* FormRegistry::showModalByNumber(int number, std::function<void()> then) {
+    ui::Window* w = loadByNumber(number);
+    if (w) w->showModal(std::move(then));
     return w;
 }
 

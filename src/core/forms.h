@@ -42,6 +42,8 @@ public:
         return *w;
     }
     ui::Window* showByNumber(int number);
+    // The same, modally without a nested loop; nullptr when no window has that number.
+    ui::Window* showModalByNumber(int number, std::function<void()> then = {});
 
     template <class T>
     T* find() const {
@@ -74,6 +76,7 @@ public:
 
 private:
     ui::Window* adopt(std::unique_ptr<ui::Window> w);
+    ui::Window* loadByNumber(int number);
     App& app_;
     std::map<int, std::unique_ptr<ui::Window>> loaded_;
     std::map<int, Factory> factories_;

@@ -8,6 +8,7 @@ namespace download {
 
 void install(core::App& app) {
     core::App* a = &app;
+    app.forms.registerFactory(Form5::Number, [](core::App& a) { return std::make_unique<Form5>(a); });
     app.entries.set("Rcv_Dmnd_Data", [a] { Rcv_Dmnd_Data(*a); });
     app.entries.set("Rcv_MaxDmnd_Data", [a] { Rcv_MaxDmnd_Data(*a); });
     app.entries.set("Rcv_Dmnd_End", [a] { Rcv_Dmnd_End(*a); });

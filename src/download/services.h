@@ -4,6 +4,7 @@
 #include <QString>
 
 #include "core/globals_download.h"
+#include "download/demand_download_window.h"
 
 namespace core {
 class App;

@@ -3,6 +3,7 @@
 #include "views/graph_scale_window.h"
 #include "views/history_window.h"
 #include "views/max_demand_view.h"
+#include "views/daily_report_window.h"
 #include "views/services.h"
 
 namespace views {
@@ -21,6 +22,8 @@ void install(core::App& app) {
     factory<Form51>(app);
     app.entries.set("Show_MAXDMD_Month", [&app] { Show_MAXDMD_Month(app); });
     app.entries.set("Show_Rireki", [&app] { Show_Rireki(app); });
+    factory<Form11>(app);
+    app.entries.set("Show_DMND_Day", [&app] { Show_DMND_Day_Of_Transfer(app); });
 }
 
 }  // namespace views

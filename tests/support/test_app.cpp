@@ -16,6 +16,7 @@ TestApp::TestApp() {
     opt.root = root_;
     opt.virtualTime = true;
     opt.scriptedDialogs = true;
+    opt.printPdf = root_ + QStringLiteral("/printout.pdf");
     // No test touches the machine's real serial ports: every port number maps
     // to a device that does not exist, unless the test maps it to its own line.
     for (int n = 1; n <= 30; ++n) opt.portDevices[n] = root_ + QStringLiteral("/no-such-tty%1").arg(n);
