@@ -4,6 +4,7 @@
 #include "sim/link_speed.h"
 #include "sim/master_commands.h"
 #include "sim/master_sim.h"
+#include "sim/slave_logs.h"
 #include "sim/slaves.h"
 #include "sim/unit_settings.h"
 
@@ -15,6 +16,7 @@ void installAll(MasterSim& sim) {
     installLinkSpeed(sim);
     installDemand(sim);
     installUnitSettings(sim);
+    installSlaveLogs(sim);
 }
 
 }  // namespace sim

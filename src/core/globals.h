@@ -10,10 +10,11 @@
 #include "core/globals_setwin.h"
 #include "core/globals_status.h"
 #include "core/globals_views.h"
+#include "core/slave_log_context.h"
 
 namespace core {
 
 struct Globals : BaseGlobals, LinkGlobals, DemandGlobals, StatusGlobals, NamesGlobals, SettingsGlobals, MenusGlobals,
-                 DownloadGlobals, ViewsGlobals, SetWinGlobals {};
+                 DownloadGlobals, ViewsGlobals, SetWinGlobals, SlaveLogGlobals {};
 
 }  // namespace core

@@ -1,5 +1,9 @@
 #pragma once
 // What the other layers use of the downloads and the archive.
+#include "download/log_progress.h"
+#include "download/slave_log_frames.h"
+#include "download/slave_log_records.h"
+#include "download/slave_log_transfer.h"
 namespace core {
 class App;
 }

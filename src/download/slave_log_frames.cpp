@@ -1,0 +1,63 @@
+#include "download/slave_log_frames.h"
+
+#include "core/text.h"
+#include "link/frame.h"
+
+namespace download {
+
+namespace {
+
+const LogFamilyInfo kFamilies[] = {
+    {LogFamily::Aircon, "E101", "GL", "ZR1", true, true, true, 'M', true, true, 13, 3000, 3000,
+     QStringLiteral("空調子機ﾃﾞｰﾀの取得中"), QStringLiteral("子機_"), QStringLiteral("CH_"),
+     QStringLiteral("子機ﾃﾞｰﾀの取得終了"), QStringLiteral("子機通信不良です"), QStringLiteral("子機通信不良")},
+    {LogFamily::Temperature, "E101", "TL", "ZR3", true, false, true, 'M', false, false, 13, 3000, 3000,
+     QStringLiteral("温度ﾃﾞｰﾀの取得中"), QStringLiteral("子機_"), QStringLiteral("CH_"),
+     QStringLiteral("子機ﾃﾞｰﾀの取得終了"), QStringLiteral("子機通信不良です"), QStringLiteral("子機通信不良")},
+    {LogFamily::Load, "E401", "GL", "ZR4", false, true, true, 'M', true, false, 49, 3000, 3000,
+     QStringLiteral("負荷子機ﾃﾞｰﾀの取得中"), QStringLiteral("子機_"), QStringLiteral("CH_"),
+     QStringLiteral("子機ﾃﾞｰﾀの取得終了"), QStringLiteral("子機通信不良です"), QStringLiteral("子機通信不良")},
+    {LogFamily::Power, "E201", "GP", "ZR2", false, true, false, 'B', false, false, 42, 4000, 4000,
+     QStringLiteral("電力測定ﾃﾞｰﾀの取得中"), QStringLiteral("電力計測子機 CH_"), QStringLiteral("TR_"),
+     QStringLiteral("電力計測子機ﾃﾞｰﾀの取得終了"), QStringLiteral("電力測定機通信不良です"),
+     QStringLiteral("電力測定機通信不良")},
+};
+
+QString head(LogFamily f, int ch) {
+    const LogFamilyInfo& d = familyInfo(f);
+    return QLatin1String(d.address) + QLatin1String(d.operation) + core::two(ch);
+}
+
+}  // namespace
+
+const LogFamilyInfo& familyInfo(LogFamily f) { return kFamilies[static_cast<int>(f)]; }
+
+QString Span_Code(int yy) { return yy % 4 == 0 ? QStringLiteral("AC") : QStringLiteral("AA"); }
+
+int monthLength(int yy, int mm) {
+    static const int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (mm < 1 || mm > 12) return 31;
+    return mm == 2 && yy % 4 == 0 ? 29 : kDays[mm - 1];
+}
+
+QByteArray Slave_Log_Day_Req(LogFamily f, int ch, int yy, int mm, int dd) {
+    using core::two;
+    return mlink::Master_Frame(head(f, ch) + two(mm) + two(dd) + QStringLiteral("BB") + two(yy), true);
+}
+
+QByteArray Slave_Log_Month_Req(LogFamily f, int ch, int yy, int mm, int firstDay, int lastDay) {
+    using core::two;
+    return mlink::Master_Frame(head(f, ch) + two(mm) + two(firstDay) + Span_Code(yy) + two(lastDay) + two(yy), true);
+}
+
+MonthSpan monthSpan(int yy, int mm, int firstDay, const QDate& today) {
+    MonthSpan s;
+    const bool current = today.year() % 100 == yy && today.month() == mm;
+    s.lastDay = current ? today.day() : monthLength(yy, mm);
+    s.days = std::max(1, s.lastDay - firstDay + 1);
+    return s;
+}
+
+int stopSlot(int hour, int minute) { return 2 * hour + (minute > 30 ? 1 : 0); }
+
+}  // namespace download
