@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "core/sjis.h"
 
@@ -153,10 +155,13 @@ bool Files::writeLines(const QString& logical, const QStringList& lines) {
 bool Files::appendLine(const QString& logical, const QString& line) {
     const auto p = map(logical);
     if (!p) return fail(QStringLiteral("書き込みできません"), logical);
-    QFile f(*p);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Append)) return fail(QStringLiteral("書き込みできません"), logical);
+    // One open, write and close per line: records arrive one a frame, and a
+    // record appended is on disk whatever happens next.
     const QByteArray bytes = toSjis(line) + "\r\n";
-    if (f.write(bytes) != bytes.size() || !f.flush()) return fail(QStringLiteral("書き込みできません"), logical);
+    const int fd = ::open(QFile::encodeName(*p).constData(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0) return fail(QStringLiteral("書き込みできません"), logical);
+    const bool ok = ::write(fd, bytes.constData(), bytes.size()) == bytes.size();
+    if (::close(fd) != 0 || !ok) return fail(QStringLiteral("書き込みできません"), logical);
     return true;
 }
 

@@ -30,11 +30,16 @@ QString digitsField(const QString& body, int pos, int width) {
     return f.leftJustified(width, u'0');
 }
 
-long long value(const QString& field) { return core::cint(core::val(field)); }
+// The fields are digits only by now (digitsField), so their value is read directly.
+long long value(const QString& field) {
+    long long v = 0;
+    for (QChar c : field) v = v * 10 + (c.unicode() - u'0');
+    return v;
+}
 
 // Fan current off, then the correction value: four digits, halves upward.
 QString scaled(const QString& field, int coef, int fanCurrent) {
-    long long d = core::cint(core::val(field) - fanCurrent * kFanFactor);
+    long long d = value(field) - static_cast<long long>(fanCurrent) * kFanFactor;
     if (d < 0) d = 0;
     return core::format(static_cast<double>(d) * coef / kCoefUnit, QStringLiteral("0000"));
 }
