@@ -2,6 +2,7 @@
 // recorded stream of mixed frames, beside the fastest line rate the console
 // offers (115200 baud, 8 data bits, 2 stop bits: 10,473 characters a second).
 #include "bench_main.h"
+#include "bench_console.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -47,18 +48,8 @@ QByteArray recordedStream() {
     return s;
 }
 
-struct Console {
-    QTemporaryDir dir;
-    std::unique_ptr<core::App> app;
+struct Console : BenchConsole {
     Console() {
-        core::AppOptions opt;
-        opt.root = dir.path();
-        opt.virtualTime = true;
-        opt.scriptedDialogs = true;
-        app = std::make_unique<core::App>(opt);
-        app::wire(*app);
-        mlink::Use_Memory_Port(*app);
-        app->forms.show<core::Form1>();
         // The receiver and the dispatch alone: the handlers of the other
         // subsystems have their own figures.
         for (const char* n : kEntryNames) app->entries.set(n, [] {});

@@ -3,6 +3,7 @@
 // beside the line rate of 115200 baud 8N2 (10,473 characters a second).
 // Two data roots: a tmpfs (/dev/shm) and the disk (the temp folder).
 #include "bench_main.h"
+#include "bench_console.h"
 
 #include <QApplication>
 #include <QDir>
@@ -31,19 +32,8 @@ QByteArray monthStream() {
     return s;
 }
 
-struct Console {
-    QTemporaryDir dir;
-    std::unique_ptr<core::App> app;
-    explicit Console(const QString& base) : dir(base + QStringLiteral("/pradnex-bench-XXXXXX")) {
-        QDir(dir.path()).mkpath(QStringLiteral("ZRDAT/TEMP"));
-        core::AppOptions opt;
-        opt.root = dir.path();
-        opt.virtualTime = true;
-        opt.scriptedDialogs = true;
-        app = std::make_unique<core::App>(opt);
-        app::wire(*app);
-        mlink::Use_Memory_Port(*app);
-        app->forms.show<core::Form1>();
+struct Console : BenchConsole {
+    explicit Console(const QString& base) : BenchConsole(base) {
         auto& g = app->g;
         g.Now_YY = QStringLiteral("24");
         g.Now_MM = QStringLiteral("05");

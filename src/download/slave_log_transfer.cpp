@@ -95,9 +95,11 @@ void showDay(App& app) {
 
 LogPlace place(const SlaveLogContext& c) { return {c.family, c.group, c.yy, c.mm, c.channel}; }
 
+// The work file starts afresh with its header (a work file, so no atomic replace).
 void writeDayHeader(App& app) {
     const SlaveLogContext& c = ctx(app);
-    app.files.writeLines(kKokiDayFile, {dayHeader(c.yy, c.mm, c.dayNo)});
+    app.files.remove(kKokiDayFile);
+    app.files.appendLine(kKokiDayFile, dayHeader(c.yy, c.mm, c.dayNo));
 }
 
 void copyTo(App& app, const QString& from, const QString& to) {
@@ -179,7 +181,6 @@ void beginRequest(App& app) {
     c.restDays = c.dayCount;
     c.slot = 0;
     c.stop = 0;
-    app.files.remove(kKokiDayFile);
     writeDayHeader(app);
     if (c.month) app.files.writeLines(kKokiMonFile, {monthHeader(c.yy, c.mm)});
     stopReplyWait(app);
