@@ -169,7 +169,7 @@ void installSlaveLogs(MasterSim& sim) {
     auto st = std::make_shared<LogServer>();
     for (const char* unitOp : {"E101GL", "E101TL", "E401GL", "E201GP"})
         sim.onRequest(unitOp, [st](MasterSim& s, const Request& r) { answer(s, st, r); });
-    sim.onRequest("FN", [st](MasterSim& s, const Request&) {
+    sim.onStopRequest([st](MasterSim& s) {
         // Only a running answer (or a month waiting for its "FN") is ended here.
         if (st->answer.frames.empty() && !st->answer.awaitingFn) return;
         stopAnswer(s, *st);

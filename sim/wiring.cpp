@@ -1,6 +1,7 @@
 #include "sim/wiring.h"
 
 #include "sim/demand.h"
+#include "sim/demand_download.h"
 #include "sim/link_speed.h"
 #include "sim/master_commands.h"
 #include "sim/master_sim.h"
@@ -15,6 +16,7 @@ void installAll(MasterSim& sim) {
     installSlaves(sim);
     installLinkSpeed(sim);
     installDemand(sim);
+    installDemandDownload(sim);
     installUnitSettings(sim);
     installSlaveLogs(sim);
 }

@@ -4,6 +4,7 @@ namespace core {
 
 Answer ScriptedDialogs::msgBox(const Prompt& p) {
     prompts.push_back(p);
+    if (whileOpen) whileOpen(p);
     if (!answers.empty()) {
         const Answer a = answers.front();
         answers.pop_front();

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <deque>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -50,6 +51,9 @@ public:
     std::vector<Prompt> prompts;
     std::vector<FilePrompt> filePrompts;
     int printerSetups = 0;
+    // Runs while a message box is open, as the event loop of a real box would
+    // (bytes arriving, timers ticking); the box answers when it returns.
+    std::function<void(const Prompt&)> whileOpen;
 };
 
 }  // namespace core

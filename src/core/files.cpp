@@ -5,7 +5,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSaveFile>
-#include <fcntl.h>
+#include <cerrno>
 #include <unistd.h>
 
 #include "core/sjis.h"
@@ -91,19 +91,35 @@ bool Files::removePattern(const QString& logicalPattern) {
     return ok;
 }
 
+namespace {
+// The data must be on the disk before the rename: a buffered write meets a
+// full disk only at the flush, and the rename would then put an empty or
+// short file in place of a good one.
+bool flushedToDisk(QFileDevice& f) {
+    if (!f.flush()) return false;
+    // A file system that cannot sync says so with EINVAL or EROFS; that is no failure of ours.
+    return ::fdatasync(f.handle()) == 0 || errno == EINVAL || errno == EROFS;
+}
+}  // namespace
+
 bool Files::writeBytes(const QString& logical, const QByteArray& bytes) {
     const auto p = map(logical);
     if (!p) return fail(QStringLiteral("書き込みできません"), logical);
     QSaveFile f(*p);
     if (!f.open(QIODevice::WriteOnly)) return fail(QStringLiteral("書き込みできません"), logical);
+    bool whole = false;
     if (failNext_) {
         failNext_ = false;
         f.write(bytes.left(bytes.size() / 2));
-        f.cancelWriting();
+    } else {
+        whole = f.write(bytes) == bytes.size() && flushedToDisk(f);
+    }
+    if (!whole) {
+        f.cancelWriting();  // the temp file goes, the old file stays whole
         f.commit();
         return fail(QStringLiteral("書き込みできません"), logical);
     }
-    if (f.write(bytes) != bytes.size() || !f.commit()) return fail(QStringLiteral("書き込みできません"), logical);
+    if (!f.commit()) return fail(QStringLiteral("書き込みできません"), logical);
     return true;
 }
 
@@ -155,13 +171,24 @@ bool Files::writeLines(const QString& logical, const QStringList& lines) {
 bool Files::appendLine(const QString& logical, const QString& line) {
     const auto p = map(logical);
     if (!p) return fail(QStringLiteral("書き込みできません"), logical);
-    // One open, write and close per line: records arrive one a frame, and a
-    // record appended is on disk whatever happens next.
+    QFile f(*p);
+    // Unbuffered: a short write is seen here, not later at the close.
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))
+        return fail(QStringLiteral("書き込みできません"), logical);
+    const qint64 before = f.size();
     const QByteArray bytes = toSjis(line) + "\r\n";
-    const int fd = ::open(QFile::encodeName(*p).constData(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
-    if (fd < 0) return fail(QStringLiteral("書き込みできません"), logical);
-    const bool ok = ::write(fd, bytes.constData(), bytes.size()) == bytes.size();
-    if (::close(fd) != 0 || !ok) return fail(QStringLiteral("書き込みできません"), logical);
+    bool whole = false;
+    if (failNext_) {
+        failNext_ = false;
+        f.write(bytes.left(bytes.size() / 2));
+    } else {
+        whole = f.write(bytes) == bytes.size();
+    }
+    if (!whole) {
+        // A piece of a record would glue the next append onto it: cut it off.
+        f.resize(before);
+        return fail(QStringLiteral("書き込みできません"), logical);
+    }
     return true;
 }
 

@@ -38,6 +38,8 @@ public:
     QString firstLine(const QString& logical) const;
     // Whole-file write: temp file beside the target, flushed, renamed over it.
     bool writeLines(const QString& logical, const QStringList& lines);
+    // One line at the end; a line that cannot be written whole is cut off
+    // again, so the file keeps only whole lines.
     bool appendLine(const QString& logical, const QString& line);
     // The one-line record of the BASE files: the text between double quotes.
     bool writeRecord(const QString& logical, const QString& record);
@@ -45,7 +47,7 @@ public:
 
     // Every failed write or delete is reported here (the App shows it).
     std::function<void(const QString& message)> onFailure;
-    // Test seam: the next whole-file write stops half way, as on a full disk.
+    // Test seam: the next write (whole file or append) stops half way, as on a full disk.
     void failNextWrite() { failNext_ = true; }
 
 private:

@@ -7,10 +7,10 @@
 #include "core/globals_menus.h"
 #include "core/globals_names.h"
 #include "core/globals_settings.h"
+#include "core/globals_slave_log.h"
 #include "core/globals_setwin.h"
 #include "core/globals_status.h"
 #include "core/globals_views.h"
-#include "core/slave_log_context.h"
 
 namespace core {
 

@@ -1,9 +1,96 @@
 #pragma once
+#include <QDate>
 #include <QString>
+
+#include "core/globals_slave_log.h"
 
 namespace core {
 
-// Downloads and the archive: the transfer under way, the daily job.
-struct DownloadGlobals {};
+// What a transfer from the master unit carries.
+enum class TransferKind {
+    None,
+    DemandMonth,  // "DMM" (or the repeater's "LDOYM"): the half hours of a month, day by day
+    DemandDay,    // "DMD" (or "LDOYD"): the half hours of one day
+    MaxDemand,    // "MXD": the daily maxima of a month
+    SlaveLog,     // "GL", "TL", "GP": half-hour logs of slaves
+};
+
+// The transfer under way, taken once when it starts. Receivers, resends and
+// archive names read only this: window loads and closes, calendars, the daily
+// check and the step runner change the working date and the job, never it.
+struct Transfer {
+    TransferKind kind = TransferKind::None;
+    int yy = 0;        // two-digit year asked for
+    int mm = 0;        // month asked for
+    int firstDay = 1;  // day of the first record
+    int days = 0;      // days the master unit sends (Rec_Count at the start)
+    // The stop point: today and its half hour in progress when the asked
+    // month is the current one; stopDay 0 means the transfer never stops early.
+    int stopDay = 0;
+    int stopSlot = 0;
+    bool job = false;   // started by the automatic job (else by hand)
+    QString jobStep;    // Auto_Seq when it started ("DM3", "LG1", ...)
+    bool repeater = false;
+
+    // Slave logs: the family and channel asked for, the group of their
+    // archive, a month or one day, the channel's correction value and fan
+    // current, the day the transfer started (its stop point's day), the
+    // range and all-slaves bounds of a run by hand (rangeDate: the day of the
+    // running request) and the window that shows its progress.
+    LogFamily family = LogFamily::Aircon;
+    int channel = 0;
+    QString group = QStringLiteral("01");
+    bool month = false;
+    int coef = 0, fanCurrent = 0;
+    QDate startDay;
+    bool range = false;
+    QDate rangeFrom, rangeTo, rangeDate;
+    bool allSlaves = false;
+    int chFrom = 0, chTo = 0;
+    int window = 0;
+
+    bool running() const { return kind != TransferKind::None; }
+    bool demand() const { return kind == TransferKind::DemandMonth || kind == TransferKind::DemandDay; }
+};
+
+// Downloads and the archive: the transfer under way, its counters and the daily job.
+struct DownloadGlobals {
+    Transfer Xfer;
+
+    // Counters of the running demand transfer (reset from Xfer by a resend).
+    int Rec_Count = 0;  // days still to come (records of a history page)
+    int Slot_No = 0;    // half hour of the next record
+    int Dmnd_YY = 0, Dmnd_MM = 0, Dmnd_DD = 0;  // date of the records
+    int Day_No = 0;     // day of the next maximum
+    int Stop_Day = 0, Stop_Slot = 0;
+    int Dl_Stop = 0;    // 1 once "FN" was sent
+    QString Dl_Kind;    // "0" month, "1" one day, empty for none
+    // The month whose maxima were archived last (Show_MAXDMD_Month reads it).
+    int MaxDmnd_YY = 0, MaxDmnd_MM = 0;
+
+    // The daily job's context.
+    QString Log_Day;         // LOGDAY.TXT as read by the daily check
+    QString Dmnd_Date;       // first day of the month after Log_Day ("yyyy/mm/dd")
+    QString Log_Next_Month;  // the same; decides the ADD steps of the slave logs
+    int Ch_No = 1;
+    QString Unit_Kind, Log_Cmd, Disp_Off;
+    short Koki_Coef = 0, Koki_Offset = 0;
+
+    // Text for panel 2 of a download window, shown by refresh(n, kDlPanel).
+    QString Dl_Win_Msg;
+};
+
+// A transfer runs (any kind; the slave logs mark only Dl_State).
+template <class G>
+bool transferRunning(const G& g) {
+    return g.Dl_State != 0 || g.Xfer.running();
+}
+
+// The busy rule: a transfer or a job runs. The download menus refuse, the
+// starters and the automatic trigger wait.
+template <class G>
+bool downloadBusy(const G& g) {
+    return transferRunning(g) || !g.Auto_Seq.isEmpty();
+}
 
 }  // namespace core

@@ -13,6 +13,12 @@ struct LinkGlobals {
     QString Rcv_Sub;  // sub-code of a unit reply (body positions 5-6)
     // Bytes of the frame being received; decoded into Rcv_Buf once, at the ETX.
     QByteArray Rcv_Bytes;
+    // 1 while a frame is dispatched. A handler's message box keeps the port
+    // delivering; those bytes wait in Rcv_Queue (taken from Rcv_Queue_Pos on)
+    // until the handler returns.
+    int Rcv_Dispatching = 0;
+    QByteArray Rcv_Queue;
+    qsizetype Rcv_Queue_Pos = 0;
 
     // Port and speed indexes as Open_Com_Port last read them (the link set-up window shows them).
     int Com_Port_Index = 0;

@@ -4,6 +4,7 @@
 
 #include "core/app.h"
 #include "core/name_stores.h"
+#include "core/record_field.h"
 #include "core/text.h"
 
 namespace core {
@@ -26,8 +27,9 @@ Form17::Form17(App& a)
     StatusBar1.setPanelWidth(1, 1500);
     MSFlexGrid1.onClick = [this] { MSFlexGrid1_Click(); };
     // Only the operator's edits spread into the selection: the click's own
-    // copy into the box must not overwrite a dragged range.
-    Text1.onEdited = [this] { Text1_Change(); };
+    // copy into the box must not overwrite a dragged range. What is typed
+    // becomes a field of ZR1GRP_NAME.TXT.
+    guardRecordField(app, Text1, [this] { Text1_Change(); });
     Command3.onClick = [this] { Command3_Click(); };
 }
 

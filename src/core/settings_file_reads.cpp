@@ -28,14 +28,19 @@ void Record_Settings_Read(App& app, const QString& replyCode, const SettingsSele
 }
 
 std::optional<SettingsSelection> Take_Settings_Read(App& app, const QString& replyCode, const QString& echo) {
-    if (!isDigits(echo, 2)) return std::nullopt;
     auto& reads = app.g.Settings_Reads;
+    auto take = [&reads](std::deque<SettingsRead>::iterator it) {
+        SettingsSelection at = it->at;
+        reads.erase(it);
+        return at;
+    };
+    if (isDigits(echo, 2))
+        for (auto it = reads.begin(); it != reads.end(); ++it)
+            if (it->reply == replyCode && echoOf(it->at) == echo) return take(it);
+    // The echo is not part of the reply's data: a unit that echoes something
+    // else still answers the oldest read of that kind that waits.
     for (auto it = reads.begin(); it != reads.end(); ++it)
-        if (it->reply == replyCode && echoOf(it->at) == echo) {
-            SettingsSelection at = it->at;
-            reads.erase(it);
-            return at;
-        }
+        if (it->reply == replyCode) return take(it);
     return std::nullopt;
 }
 

@@ -3,7 +3,8 @@
 // reply it waits for and the group and selection it asked for; the reply is
 // filed under that record, whatever the shared block globals say by the time
 // it arrives. The reply's positions 7-8 echo the block or channel of the
-// command and pick the record; a reply that no read asked for is not filed.
+// command and pick the record first; failing that, the oldest read of the
+// same reply takes it. A reply that no read of its kind waits for is not filed.
 #include <QString>
 #include <optional>
 
@@ -39,7 +40,8 @@ inline const QString LoadSkip = QStringLiteral("E401SK");         // "SKR"
 void Record_Settings_Read(App& app, const QString& replyCode, const SettingsSelection& at);
 
 // The record a reply answers, taken out: the oldest read of that reply whose
-// block or channel, as two digits, is the echo. Nothing when none is.
+// block or channel, as two digits, is the echo, else the oldest read of that
+// reply. Nothing when no read of that reply waits.
 std::optional<SettingsSelection> Take_Settings_Read(App& app, const QString& replyCode, const QString& echo);
 
 }  // namespace core

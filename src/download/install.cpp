@@ -1,9 +1,33 @@
 #include "core/app.h"
+#include "core/form1.h"
 #include "download/services.h"
 #include "download/slave_log_transfer.h"
+#include "download/transfer.h"
 
 namespace download {
 
-void install(core::App& app) { installSlaveLogs(app); }
+void install(core::App& app) {
+    core::App* a = &app;
+    app.entries.set("Rcv_Dmnd_Data", [a] { Rcv_Dmnd_Data(*a); });
+    app.entries.set("Rcv_MaxDmnd_Data", [a] { Rcv_MaxDmnd_Data(*a); });
+    app.entries.set("Rcv_Dmnd_End", [a] { Rcv_Dmnd_End(*a); });
+    app.entries.set("Start_Dmnd_Month_Get", [a] { Start_Dmnd_Month_Get(*a); });
+    app.entries.set("Start_Dmnd_Day_Get", [a] { Start_Dmnd_Day_Get(*a); });
+    // Asked by the reply time-out of the link.
+    app.entries.set("Transfer_Resend", [a] {
+        Reset_Transfer(*a);
+        Restore_Log_Request(*a);
+    });
+    app.entries.set("Transfer_Given_Up", [a] { Transfer_Given_Up(*a); });
+    installSlaveLogs(app);
+
+    auto earlier = std::move(app.form1Load);
+    app.form1Load = [earlier = std::move(earlier)](core::Form1& f) {
+        core::App& app = f.app;
+        f.Timer3.onTick = [&app] { Step_Runner(app); };
+        f.Timer9.onTick = [&app] { Daily_Check(app); };
+        if (earlier) earlier(f);
+    };
+}
 
 }  // namespace download

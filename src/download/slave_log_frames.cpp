@@ -34,12 +34,6 @@ const LogFamilyInfo& familyInfo(LogFamily f) { return kFamilies[static_cast<int>
 
 QString Span_Code(int yy) { return yy % 4 == 0 ? QStringLiteral("AC") : QStringLiteral("AA"); }
 
-int monthLength(int yy, int mm) {
-    static const int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    if (mm < 1 || mm > 12) return 31;
-    return mm == 2 && yy % 4 == 0 ? 29 : kDays[mm - 1];
-}
-
 QByteArray Slave_Log_Day_Req(LogFamily f, int ch, int yy, int mm, int dd) {
     using core::two;
     return mlink::Master_Frame(head(f, ch) + two(mm) + two(dd) + QStringLiteral("BB") + two(yy), true);
@@ -49,15 +43,5 @@ QByteArray Slave_Log_Month_Req(LogFamily f, int ch, int yy, int mm, int firstDay
     using core::two;
     return mlink::Master_Frame(head(f, ch) + two(mm) + two(firstDay) + Span_Code(yy) + two(lastDay) + two(yy), true);
 }
-
-MonthSpan monthSpan(int yy, int mm, int firstDay, const QDate& today) {
-    MonthSpan s;
-    const bool current = today.year() % 100 == yy && today.month() == mm;
-    s.lastDay = current ? today.day() : monthLength(yy, mm);
-    s.days = std::max(1, s.lastDay - firstDay + 1);
-    return s;
-}
-
-int stopSlot(int hour, int minute) { return 2 * hour + (minute > 30 ? 1 : 0); }
 
 }  // namespace download

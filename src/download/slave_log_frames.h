@@ -2,10 +2,9 @@
 // The slave-log families and their request frames. Every family differs only
 // in the particulars of its descriptor; the transfer itself is written once.
 #include <QByteArray>
-#include <QDate>
 #include <QString>
 
-#include "core/slave_log_context.h"
+#include "core/globals_slave_log.h"
 
 namespace download {
 
@@ -38,23 +37,9 @@ const LogFamilyInfo& familyInfo(LogFamily f);
 
 // "AC" in a year divisible by four (20yy: 00 counts), "AA" otherwise.
 QString Span_Code(int yy);
-// Gregorian month length with February of 29 days exactly when yy % 4 == 0.
-int monthLength(int yy, int mm);
-
 // 0xFF STX address operation cc mm dd "BB" yy ETX (19 bytes).
 QByteArray Slave_Log_Day_Req(LogFamily f, int ch, int yy, int mm, int dd);
 // 0xFF STX address operation cc mm first span last yy ETX (21 bytes).
 QByteArray Slave_Log_Month_Req(LogFamily f, int ch, int yy, int mm, int firstDay, int lastDay);
-
-// The days a month request covers: to the month's end, or to today in the
-// current month; `days` is how many day closes the transfer expects (at least 1).
-struct MonthSpan {
-    int lastDay = 0;
-    int days = 1;
-};
-MonthSpan monthSpan(int yy, int mm, int firstDay, const QDate& today);
-
-// The half hour in progress at hh:mn (minute 30 still in the first half).
-int stopSlot(int hour, int minute);
 
 }  // namespace download

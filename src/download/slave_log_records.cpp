@@ -21,16 +21,7 @@ constexpr int kFanFactor = 10;
 const QString kZero = QStringLiteral("0000");
 const QString kFull = QStringLiteral("1800");
 
-// A field of `width` characters from 1-based `pos`; a missing or non-digit
-// character becomes "0", so the written width never changes.
-QString digitsField(const QString& body, int pos, int width) {
-    QString f = core::mid(body, pos, width);
-    for (QChar& c : f)
-        if (c < u'0' || c > u'9') c = u'0';
-    return f.leftJustified(width, u'0');
-}
-
-// The fields are digits only by now (digitsField), so their value is read directly.
+// The fields are digits only by now (core::digitsAt), so their value is read directly.
 long long value(const QString& field) {
     long long v = 0;
     for (QChar c : field) v = v * 10 + (c.unicode() - u'0');
@@ -62,32 +53,32 @@ QString halfHourLabel(int slot) {
 LogFields correctedRecord(const QString& rawBody, int coef, int fanCurrent) {
     QString body = rawBody;
     LogFields r;
-    const long long raw1 = value(digitsField(body, 2, 4));
+    const long long raw1 = value(core::digitsAt(body, 2, 4));
     if (raw1 > kZeroAbove) {
         body = QString(20, u'0');
         r.f1 = kZero;
     } else if (raw1 >= kNoiseBelow) {
-        r.f1 = scaled(digitsField(body, 2, 4), coef, fanCurrent);
+        r.f1 = scaled(core::digitsAt(body, 2, 4), coef, fanCurrent);
     } else {
         r.f1 = kZero;
     }
     if (value(r.f1) < kRestBelow) return {kZero, kZero, kZero, kFull};
 
-    QString f2 = digitsField(body, 6, 4);
+    QString f2 = core::digitsAt(body, 6, 4);
     if (value(f2) < kField2Below) f2 = kZero;
     r.f2 = value(r.f1) < value(f2) ? r.f1 : scaled(f2, coef, fanCurrent);
-    r.f3 = limitedTime(digitsField(body, 10, 4));
-    r.f4 = limitedTime(digitsField(body, 14, 4));
+    r.f3 = limitedTime(core::digitsAt(body, 10, 4));
+    r.f4 = limitedTime(core::digitsAt(body, 14, 4));
     if (value(r.f4) < kRestTimeBelow) r.f4 = kZero;
     return r;
 }
 
 LogFields rawRecord(const QString& body) {
-    return {digitsField(body, 2, 4), digitsField(body, 6, 4), digitsField(body, 10, 4), digitsField(body, 14, 4)};
+    return {core::digitsAt(body, 2, 4), core::digitsAt(body, 6, 4), core::digitsAt(body, 10, 4), core::digitsAt(body, 14, 4)};
 }
 
 LogFields powerRecord(const QString& body) {
-    QString v = digitsField(body, 2, 5);
+    QString v = core::digitsAt(body, 2, 5);
     if (value(v) > 99000) v = QStringLiteral("00000");
     return {v.left(4), kZero, kZero, kZero};
 }

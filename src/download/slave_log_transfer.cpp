@@ -4,16 +4,19 @@
 #include <algorithm>
 
 #include "core/services.h"
-#include "download/log_progress.h"
+#include "download/services.h"
 #include "download/slave_log_frames.h"
 #include "download/slave_log_records.h"
+#include "download/transfer.h"
 #include "link/services.h"
 
 namespace download {
 
 using core::App;
 using core::LogFamily;
-using core::SlaveLogContext;
+using core::SlaveLogState;
+using core::Transfer;
+using core::TransferKind;
 using core::two;
 
 namespace {
@@ -23,9 +26,10 @@ const QString kLoading = QStringLiteral("_ﾀﾞｳﾝﾛｰﾄﾞ中");
 constexpr int kHeaderWaitMs = 4000;
 constexpr int kContinueWaitMs = 3000;
 
-SlaveLogContext& ctx(App& app) { return app.g.Slave_Log; }
-const LogFamilyInfo& info(const SlaveLogContext& c) { return familyInfo(c.family); }
-bool isJob(const SlaveLogContext& c) { return !c.jobStep.isEmpty(); }
+// What was asked for, and where the transfer stands.
+Transfer& xfer(App& app) { return app.g.Xfer; }
+SlaveLogState& state(App& app) { return app.g.Slave_Log; }
+const LogFamilyInfo& info(const Transfer& x) { return familyInfo(x.family); }
 bool portOpen(const App& app) { return app.port && app.port->PortOpen(); }
 int count(const QString& twoDigits) { return static_cast<int>(core::val(twoDigits)); }
 
@@ -45,9 +49,6 @@ void resumePolling(App& app, int ms) {
 }
 void armStepRunner(App& app, int ms) {
     if (core::Form1* f = app.form1()) f->Timer3.restart(ms);
-}
-void stopStepRunner(App& app) {
-    if (core::Form1* f = app.form1()) f->Timer3.setEnabled(false);
 }
 
 void pauseDone(App& app);
@@ -77,29 +78,27 @@ void stepProgress(App& app, int window, bool wrap = false) {
     v->setLogProgress(p);
 }
 
-QString dayText(const SlaveLogContext& c) {
-    return info(c).dayHead + two(c.channel) + QStringLiteral(": ") + two(c.yy) + QStringLiteral("年") + two(c.mm) +
-           QStringLiteral("月") + c.headDay + QStringLiteral("日") + kLoading;
+QString dayText(const Transfer& x, const SlaveLogState& st) {
+    return info(x).dayHead + two(x.channel) + QStringLiteral(": ") + two(x.yy) + QStringLiteral("年") + two(x.mm) +
+           QStringLiteral("月") + st.headDay + QStringLiteral("日") + kLoading;
 }
-QString rangeText(const SlaveLogContext& c) {
-    return info(c).rangeHead + two(c.channel) + QStringLiteral(": ") + two(c.yy) + u'/' + two(c.mm) + u'/' +
-           two(c.firstDay) + u' ' + kLoading;
+QString rangeText(const Transfer& x) {
+    return info(x).rangeHead + two(x.channel) + QStringLiteral(": ") + two(x.yy) + u'/' + two(x.mm) + u'/' +
+           two(x.firstDay) + u' ' + kLoading;
 }
 void showDay(App& app) {
-    SlaveLogContext& c = ctx(app);
-    showStatus(app, c.window, dayText(c));
-    stepProgress(app, c.window);
+    showStatus(app, xfer(app).window, dayText(xfer(app), state(app)));
+    stepProgress(app, xfer(app).window);
 }
 
 // --- work files and archive ----------------------------------------------
 
-LogPlace place(const SlaveLogContext& c) { return {c.family, c.group, c.yy, c.mm, c.channel}; }
+LogPlace place(const Transfer& x) { return {x.family, x.group, x.yy, x.mm, x.channel}; }
 
 // The work file starts afresh with its header (a work file, so no atomic replace).
 void writeDayHeader(App& app) {
-    const SlaveLogContext& c = ctx(app);
     app.files.remove(kKokiDayFile);
-    app.files.appendLine(kKokiDayFile, dayHeader(c.yy, c.mm, c.dayNo));
+    app.files.appendLine(kKokiDayFile, dayHeader(xfer(app).yy, xfer(app).mm, state(app).dayNo));
 }
 
 void copyTo(App& app, const QString& from, const QString& to) {
@@ -108,19 +107,14 @@ void copyTo(App& app, const QString& from, const QString& to) {
 
 // The finished day into the day folder (and the month folder where the family keeps one).
 void fileDay(App& app) {
-    const SlaveLogContext& c = ctx(app);
-    copyTo(app, kKokiDayFile, dayFolderCopy(place(c), c.dayNo));
-    copyTo(app, kKokiDayFile, monthFolderCopy(place(c), c.dayNo));
+    const int day = state(app).dayNo;
+    copyTo(app, kKokiDayFile, dayFolderCopy(place(xfer(app)), day));
+    copyTo(app, kKokiDayFile, monthFolderCopy(place(xfer(app)), day));
 }
-void fileMonth(App& app) { copyTo(app, kKokiMonFile, monthLogFile(place(ctx(app)))); }
+void fileMonth(App& app) { copyTo(app, kKokiMonFile, monthLogFile(place(xfer(app)))); }
 
 void makeFolders(App& app) {
-    for (const QString& dir : logFolders(place(ctx(app)))) app.files.makeDir(dir);
-}
-
-qint64 fileSize(App& app, const QString& logical) {
-    const auto p = app.files.map(logical);
-    return p ? QFile(*p).size() : -1;
+    for (const QString& dir : logFolders(place(xfer(app)))) app.files.makeDir(dir);
 }
 
 // --- sending --------------------------------------------------------------
@@ -128,19 +122,19 @@ qint64 fileSize(App& app, const QString& logical) {
 // The request leaves as the counters and work files stand now; a resend
 // puts them back to this point.
 void keepSent(App& app) {
-    SlaveLogContext& c = ctx(app);
-    c.sent.rcvState = c.rcvState;
-    c.sent.headKind = c.headKind;
-    c.sent.dayNo = c.dayNo;
-    c.sent.dayCount = c.dayCount;
-    c.sent.restDays = c.restDays;
-    const auto p = app.files.map(kKokiDayFile);
-    QFile f(p.value_or(QString()));
-    c.sent.dayFile = p && f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    c.sent.monLength = c.month ? fileSize(app, kKokiMonFile) : -1;
+    SlaveLogState& st = state(app);
+    st.sent.rcvState = st.rcvState;
+    st.sent.headKind = st.headKind;
+    st.sent.dayNo = st.dayNo;
+    st.sent.restDays = st.restDays;
+    const auto day = app.files.map(kKokiDayFile);
+    QFile f(day.value_or(QString()));
+    st.sent.dayFile = day && f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    const auto mon = app.files.map(kKokiMonFile);
+    st.sent.monLength = xfer(app).month && mon ? QFile(*mon).size() : -1;
 }
 
-// A request that cannot leave ends the transfer the way a silent line does.
+// A request that cannot leave ends the transfer as a silent line does.
 void giveUp(App& app) {
     app.g.Retry_Count = 3;
     mlink::Reply_Timeout(app);
@@ -158,47 +152,57 @@ void sendRequest(App& app, const QByteArray& frame, int waitMs) {
     armReplyWait(app, waitMs);
 }
 
-// Correction value and fan current of a channel from the name stores.
+// Correction value and fan current of the channel from the name stores.
 void takeCorrection(App& app) {
-    SlaveLogContext& c = ctx(app);
+    Transfer& x = xfer(app);
     auto asInt = [](const QString& cell) { return static_cast<int>(core::cint(core::val(cell))); };
-    c.coef = c.fanCurrent = 0;
-    if (c.family == LogFamily::Aircon) {
-        c.coef = asInt(app.g.Form19.cell(c.channel, core::Aircon_Channel_Record::Correction));
-        c.fanCurrent = asInt(app.g.Form19.cell(c.channel, core::Aircon_Channel_Record::FanCurrent));
-    } else if (c.family == LogFamily::Load) {
-        c.coef = asInt(app.g.Form31.cell(c.channel, core::Load_Channel_Record::Correction));
+    x.coef = x.fanCurrent = 0;
+    if (x.family == LogFamily::Aircon) {
+        x.coef = asInt(app.g.Form19.cell(x.channel, core::Aircon_Channel_Record::Correction));
+        x.fanCurrent = asInt(app.g.Form19.cell(x.channel, core::Aircon_Channel_Record::FanCurrent));
+    } else if (x.family == LogFamily::Load) {
+        x.coef = asInt(app.g.Form31.cell(x.channel, core::Load_Channel_Record::Correction));
     }
+}
+
+// The stop point applies to the requests of the month the transfer started in.
+void takeStopDay(App& app) {
+    Transfer& x = xfer(app);
+    const bool current = x.startDay.year() % 100 == x.yy && x.startDay.month() == x.mm;
+    x.stopDay = current ? x.startDay.day() : 0;
 }
 
 // Counters, work files, folders and state of a new request; polling paused.
 void beginRequest(App& app) {
     auto& g = app.g;
-    SlaveLogContext& c = ctx(app);
-    c.rcvState = c.month ? QStringLiteral("M") : QStringLiteral("Q");
-    c.headKind.clear();
-    c.dayNo = c.month ? 1 : c.firstDay;
-    c.restDays = c.dayCount;
-    c.slot = 0;
-    c.stop = 0;
+    Transfer& x = xfer(app);
+    SlaveLogState& st = state(app);
+    x.kind = TransferKind::SlaveLog;
+    st.rcvState = x.month ? QStringLiteral("M") : QStringLiteral("Q");
+    st.headKind.clear();
+    st.dayNo = x.month ? 1 : x.firstDay;
+    st.restDays = x.days;
+    st.slot = 0;
+    st.stop = 0;
+    takeStopDay(app);
     writeDayHeader(app);
-    if (c.month) app.files.writeLines(kKokiMonFile, {monthHeader(c.yy, c.mm)});
+    if (x.month) app.files.writeLines(kKokiMonFile, {monthHeader(x.yy, x.mm)});
     stopReplyWait(app);
     pausePolling(app);
     g.Dl_State = 2;
-    g.Dl_Kind = c.month ? QStringLiteral("0") : QStringLiteral("1");
-    g.Pwr_Mode = c.family == LogFamily::Power ? QStringLiteral("ON") : QString();
+    g.Dl_Kind = x.month ? QStringLiteral("0") : QStringLiteral("1");
+    g.Pwr_Mode = x.family == LogFamily::Power ? QStringLiteral("ON") : QString();
     makeFolders(app);
 }
 
 // The one-day request of the range's day and channel, after `pauseMs`.
 void requestDay(App& app, int pauseMs) {
-    SlaveLogContext& c = ctx(app);
-    c.yy = c.rangeDate.year() % 100;
-    c.mm = c.rangeDate.month();
-    c.firstDay = c.rangeDate.day();
-    c.month = false;
-    c.dayCount = 1;
+    Transfer& x = xfer(app);
+    x.yy = x.rangeDate.year() % 100;
+    x.mm = x.rangeDate.month();
+    x.firstDay = x.rangeDate.day();
+    x.month = false;
+    x.days = 1;
     takeCorrection(app);
     beginRequest(app);
     pauseTimer(app).restart(pauseMs);
@@ -206,22 +210,21 @@ void requestDay(App& app, int pauseMs) {
 
 void pauseDone(App& app) {
     pauseTimer(app).setEnabled(false);
-    SlaveLogContext& c = ctx(app);
+    const Transfer& x = xfer(app);
     // The transfer may have ended while the request waited.
-    if (app.g.Dl_State != 2 || c.rcvState != QLatin1String("Q")) return;
-    sendRequest(app, Slave_Log_Day_Req(c.family, c.channel, c.yy, c.mm, c.firstDay), kContinueWaitMs);
+    if (app.g.Dl_State != 2 || x.kind != TransferKind::SlaveLog || state(app).rcvState != QLatin1String("Q")) return;
+    sendRequest(app, Slave_Log_Day_Req(x.family, x.channel, x.yy, x.mm, x.firstDay), kContinueWaitMs);
 }
 
 // --- job -----------------------------------------------------------------
 
 QDate pcToday(App& app) { return app.clock.now().date(); }
 
-QDate dateOf(const QString& yyyyMmDd) { return QDate::fromString(yyyyMmDd.left(10), QStringLiteral("yyyy/MM/dd")); }
-
 void enterFamily(App& app, LogFamily f) {
     auto& g = app.g;
-    g.Unit_Kind = f == LogFamily::Load ? QStringLiteral("ZR4") : f == LogFamily::Power ? QStringLiteral("ZR2")
-                                                                                      : QStringLiteral("ZR1");
+    g.Unit_Kind = f == LogFamily::Load    ? QStringLiteral("ZR4")
+                  : f == LogFamily::Power ? QStringLiteral("ZR2")
+                                          : QStringLiteral("ZR1");
     g.Koki_Kind = f == LogFamily::Load ? QStringLiteral("LG") : QString();
     g.Pwr_Mode = f == LogFamily::Power ? QStringLiteral("ON") : QString();
     g.Temp_Mode.clear();
@@ -231,221 +234,217 @@ void enterFamily(App& app, LogFamily f) {
     if (f == LogFamily::Load) core::Load_LH_Names(app);
 }
 
-void endJob(App& app) {
+// The job after one channel's month: next channel, the following month, the
+// next family, or the end. False when the job ended with LOGDAY.TXT written,
+// whose end leaves the download windows' texts alone.
+bool jobStep(App& app) {
     auto& g = app.g;
-    g.Auto_Seq.clear();
-    g.Temp_Mode.clear();
-    g.Koki_Kind.clear();
-    g.Pwr_Mode.clear();
-    g.Unit_Kind.clear();
-    g.Log_Cmd.clear();
-    stopStepRunner(app);
-}
-
-// The job after one channel's month: next channel, the following month,
-// the next family, or the end.
-void jobStep(App& app) {
-    auto& g = app.g;
-    SlaveLogContext& c = ctx(app);
-    const QString job = c.jobStep;
+    const QString job = xfer(app).jobStep;
     // A job ended or moved on meanwhile is not taken up again by a late reply.
-    if (g.Auto_Seq != job) return;
-    const bool later = pcToday(app) > dateOf(g.Log_Next_Month);
+    if (job.isEmpty() || g.Auto_Seq != job) return true;
+    const QDate next = QDate::fromString(g.Log_Next_Month.left(10), QStringLiteral("yyyy/MM/dd"));
+    const bool later = next.isValid() && pcToday(app) > next;
     const int aircons = count(g.Max_Ch_Aircon), loads = count(g.Max_Ch_Load), meters = count(g.Max_Ch_Pwr);
-    auto move = [&](const QString& step, LogFamily f, int ms) {
-        g.Auto_Seq = step;
+    auto move = [&](const char* step, LogFamily f, int ms) {
+        g.Auto_Seq = QString::fromLatin1(step);
         g.Ch_No = 1;
         enterFamily(app, f);
         armStepRunner(app, ms);
     };
-    auto next = [&](LogFamily f, int ms) {
+    auto next_ = [&](LogFamily f, int ms) {
         g.Ch_No = g.Ch_No + 1;
         enterFamily(app, f);
         armStepRunner(app, ms);
     };
-    if (job.startsWith(QLatin1String("KLG3"))) {
+    const auto step = [&](const char* name) { return job.startsWith(QLatin1String(name)); };
+    const bool added = job.endsWith(QLatin1String("ADD"));
+    if (step("KLG3")) {
         if (aircons > g.Ch_No) {
-            next(LogFamily::Aircon, 1500);
-        } else if (later && job != QLatin1String("KLG3ADD")) {
-            move(QStringLiteral("KLG3ADD"), LogFamily::Aircon, 2000);
-            g.Dl_State = 0;
+            next_(LogFamily::Aircon, 1500);
+        } else if (later && !added) {
+            move("KLG3ADD", LogFamily::Aircon, 2000);
         } else if (later) {
-            app.files.writeLines(QStringLiteral("C:\\ZRDAT\\LOGDAY.TXT"),
-                                 {pcToday(app).toString(QStringLiteral("yyyy/MM/dd"))});
-            endJob(app);
+            app.files.writeLines(kLogDay, {pcToday(app).toString(QStringLiteral("yyyy/MM/dd"))});
+            End_Job(app);
             app.setPanel2(kViewerTitle);
+            return false;
         } else if (loads != 0) {
-            move(QStringLiteral("LLG3"), LogFamily::Load, 1500);
+            move("LLG3", LogFamily::Load, 1500);
         } else if (meters != 0) {
-            move(QStringLiteral("PLG3"), LogFamily::Power, 1500);
+            move("PLG3", LogFamily::Power, 1500);
         } else {
-            endJob(app);
-            c.quiet = false;
+            End_Job(app);
         }
-    } else if (job.startsWith(QLatin1String("LLG3"))) {
+    } else if (step("LLG3")) {
         if (loads > g.Ch_No) {
-            next(LogFamily::Load, 1500);
-        } else if (later && job != QLatin1String("LLG3ADD")) {
-            move(QStringLiteral("LLG3ADD"), LogFamily::Load, 2000);
-            g.Dl_State = 0;
+            next_(LogFamily::Load, 1500);
+        } else if (later && !added) {
+            move("LLG3ADD", LogFamily::Load, 2000);
         } else if (meters != 0) {
-            move(QStringLiteral("PLG3"), LogFamily::Power, 2000);
+            move("PLG3", LogFamily::Power, 2000);
         } else {
-            endJob(app);
-            c.quiet = false;
+            End_Job(app);
         }
-    } else if (job.startsWith(QLatin1String("PLG3"))) {
+    } else if (step("PLG3")) {
         if (meters > g.Ch_No) {
-            next(LogFamily::Power, 3000);
-        } else if (later && job != QLatin1String("PLG3ADD")) {
-            move(QStringLiteral("PLG3ADD"), LogFamily::Power, 3000);
-            g.Dl_State = 0;
+            next_(LogFamily::Power, 3000);
+        } else if (later && !added) {
+            move("PLG3ADD", LogFamily::Power, 3000);
         } else {
-            endJob(app);
+            End_Job(app);
         }
     }
+    return true;
 }
 
 // --- ends ----------------------------------------------------------------
 
-void endOfDownload(App& app) {
+void endOfDownload(App& app, bool windowTexts = true) {
     auto& g = app.g;
-    SlaveLogContext& c = ctx(app);
+    Transfer& x = xfer(app);
+    SlaveLogState& st = state(app);
     const bool jobRuns = !g.Auto_Seq.isEmpty();
-    if (c.family == LogFamily::Power) {
+    const bool power = x.family == LogFamily::Power;
+    if (power) {
         if (!jobRuns) {
             g.Pwr_Mode.clear();
             app.setPanel2(kViewerTitle);
-            showStatus(app, 42, info(c).endText);
+            showStatus(app, 42, info(x).endText);
         }
         g.Status_Msg = QStringLiteral("OK");
         g.Unit_Kind.clear();
-    } else if (c.quiet) {
+    } else if (x.job) {
+        // A job's transfers show in the main window only; its end rests it.
         if (!jobRuns) {
             g.Unit_Kind.clear();
-            c.quiet = false;
+            g.Disp_Off.clear();
             app.setPanel2(kViewerTitle);
         }
-    } else {
-        showStatus(app, 13, info(c).endText);
-        showStatus(app, 49, info(c).endText);
     }
+    if (!power && (!x.job || (!jobRuns && windowTexts))) {
+        showStatus(app, 13, info(x).endText);
+        showStatus(app, 49, info(x).endText);
+    }
+    x.kind = TransferKind::None;
     g.Dl_Kind.clear();
     g.Dl_State = 0;
-    c.stop = 0;
-    c.rcvState.clear();
-    c.headKind.clear();
-    const bool power = c.family == LogFamily::Power;
+    st.stop = 0;
+    st.rcvState.clear();
+    st.headKind.clear();
     resumePolling(app, power || jobRuns ? 3000 : 1000);
     stopReplyWait(app);
     endTimer(app).setEnabled(false);
 }
 
-// The month was closed at a header: the job moves on and the download ends.
-void finishClosedMonth(App& app) {
-    if (isJob(ctx(app))) jobStep(app);
-    endOfDownload(app);
+// The transfer's data are filed: the job moves on and the download ends.
+void finishTransfer(App& app) {
+    const bool texts = !xfer(app).job || jobStep(app);
+    endOfDownload(app, texts);
 }
 
 void lateEnd(App& app) {
     endTimer(app).setEnabled(false);
-    if (ctx(app).rcvState == QLatin1String("E")) finishClosedMonth(app);
+    if (state(app).rcvState == QLatin1String("E")) finishTransfer(app);
 }
 
 // Day N of a request of several days did not come: ask for the next day on
 // its own. Its header only shows, its "OK" files it; the month file goes on.
 void fallback(App& app) {
-    SlaveLogContext& c = ctx(app);
-    c.dayNo = c.dayNo + 1;
-    c.rcvState = QStringLiteral("Q");
-    c.headKind.clear();
-    c.slot = 0;
-    c.stop = 0;
+    const Transfer& x = xfer(app);
+    SlaveLogState& st = state(app);
+    st.dayNo = st.dayNo + 1;
+    st.rcvState = QStringLiteral("Q");
+    st.headKind.clear();
+    st.slot = 0;
+    st.stop = 0;
     app.g.Retry_Count = 0;
     writeDayHeader(app);
     pausePolling(app);
-    c.headDay = two(c.dayNo);
-    if (!c.quiet) showDay(app);
-    sendRequest(app, Slave_Log_Day_Req(c.family, c.channel, c.yy, c.mm, c.dayNo), info(c).fallbackWait);
+    st.headDay = two(st.dayNo);
+    if (!x.job) showDay(app);
+    sendRequest(app, Slave_Log_Day_Req(x.family, x.channel, x.yy, x.mm, st.dayNo), info(x).fallbackWait);
 }
 
+// The last channel of an all-slaves run: its end, never past 99 or the count.
 int lastChannel(App& app) {
-    const SlaveLogContext& c = ctx(app);
+    const Transfer& x = xfer(app);
     const auto& g = app.g;
-    const QString& max = c.family == LogFamily::Power  ? g.Max_Ch_Pwr
-                         : c.family == LogFamily::Load ? g.Max_Ch_Load
-                         : c.family == LogFamily::Temperature ? g.Max_Ch_Temp
+    const QString& max = x.family == LogFamily::Power         ? g.Max_Ch_Pwr
+                         : x.family == LogFamily::Load        ? g.Max_Ch_Load
+                         : x.family == LogFamily::Temperature ? g.Max_Ch_Temp
                                                               : g.Max_Ch_Aircon;
-    return std::min({c.chTo, 99, count(max)});
+    return std::min({x.chTo, 99, count(max)});
 }
 
 void nextChannel(App& app) {
-    SlaveLogContext& c = ctx(app);
-    c.channel = c.channel + 1;
-    c.rangeDate = c.rangeFrom;
-    if (LogProgressView* v = logView(app, c.window)) v->setLogProgress(0);
+    Transfer& x = xfer(app);
+    x.channel = x.channel + 1;
+    x.rangeDate = x.rangeFrom;
+    if (LogProgressView* v = logView(app, x.window)) v->setLogProgress(0);
 }
 
 // The range goes on with its next day, or the all-slaves run with its next
 // channel; false when nothing is left.
 bool continueRange(App& app) {
-    SlaveLogContext& c = ctx(app);
-    if (c.rangeDate < c.rangeTo) {
-        c.rangeDate = c.rangeDate.addDays(1);
+    Transfer& x = xfer(app);
+    if (x.rangeDate < x.rangeTo) {
+        x.rangeDate = x.rangeDate.addDays(1);
         requestDay(app, kContinuePauseMs);
         return true;
     }
-    if (!c.allSlaves || c.channel >= lastChannel(app)) {
+    if (!x.allSlaves || x.channel >= lastChannel(app)) {
         stopReplyWait(app);
         return false;
     }
-    // A run that reached today's stop point waits for the master to finish
+    // A run that reached today's stop point gives the master time to finish,
     // and takes its first "R1" for the old request.
-    const bool reachedStop = c.stop == 1;
+    const bool reachedStop = state(app).stop == 1;
     nextChannel(app);
-    c.chLoop = reachedStop;
+    state(app).chLoop = reachedStop;
     requestDay(app, reachedStop ? kNextChannelPauseMs : kContinuePauseMs);
     return true;
 }
 
 void endOfData(App& app) {
-    SlaveLogContext& c = ctx(app);
-    if (c.rcvState == QLatin1String("E")) {
-        finishClosedMonth(app);
+    SlaveLogState& st = state(app);
+    if (st.rcvState == QLatin1String("E")) {
+        finishTransfer(app);
         return;
     }
     stopReplyWait(app);
     fileDay(app);
-    c.restDays = c.restDays - 1;
-    if (c.restDays > 0) {
+    st.restDays = st.restDays - 1;
+    if (st.restDays > 0) {
         fallback(app);
         return;
     }
-    if (c.month) fileMonth(app);
-    if (c.range && continueRange(app)) return;
-    finishClosedMonth(app);
+    if (xfer(app).month) fileMonth(app);
+    if (xfer(app).range && continueRange(app)) return;
+    finishTransfer(app);
 }
 
 void slaveFailure(App& app) {
     auto& g = app.g;
-    SlaveLogContext& c = ctx(app);
-    if (!c.allSlaves) {
-        // The state is free before the box: nothing waits on the operator.
+    Transfer& x = xfer(app);
+    SlaveLogState& st = state(app);
+    if (!x.allSlaves) {
+        // The console is free before the box: nothing waits on the operator.
         g.Last_Cmd.clear();
         g.Dl_State = 0;
+        x.kind = TransferKind::None;
         resumePolling(app, 3000);
         g.Poll_Phase = 0;
         stopReplyWait(app);
-        app.dialogs.msgBox({info(c).failText, info(c).failTitle, core::Buttons::OK, core::Icon::Warning, false});
+        app.dialogs.msgBox({info(x).failText, info(x).failTitle, core::Buttons::OK, core::Icon::Warning, false});
         return;
     }
-    if (c.chLoop) {
+    if (st.chLoop) {
         armReplyWait(app, kContinueWaitMs);
         g.Retry_Count = 0;
-        c.chLoop = false;
+        st.chLoop = false;
         return;
     }
-    if (c.channel >= lastChannel(app)) {
+    if (x.channel >= lastChannel(app)) {
         endOfDownload(app);
         return;
     }
@@ -456,74 +455,81 @@ void slaveFailure(App& app) {
 
 // A header closes the previous day of a month transfer.
 void closeDay(App& app) {
-    SlaveLogContext& c = ctx(app);
-    c.headDay = two(c.dayNo);
-    if (!c.quiet) showDay(app);
+    const Transfer& x = xfer(app);
+    SlaveLogState& st = state(app);
+    st.headDay = two(st.dayNo);
+    if (!x.job) showDay(app);
     armReplyWait(app, kHeaderWaitMs);
     fileDay(app);
-    c.restDays = c.restDays - 1;
-    c.dayNo = c.dayNo + 1;
-    c.slot = 0;
+    st.restDays = st.restDays - 1;
+    st.dayNo = st.dayNo + 1;
+    st.slot = 0;
     // A day that brought too many records does not stop the days after it.
-    if (c.stop == 2) c.stop = 0;
+    if (st.stop == 2) st.stop = 0;
     app.g.Retry_Count = 0;
     writeDayHeader(app);
-    if (c.restDays > 0) return;
+    if (st.restDays > 0) return;
     if (portOpen(app)) mlink::Send_Body(app, QStringLiteral("FN"));
-    c.rcvState = QStringLiteral("E");
+    st.rcvState = QStringLiteral("E");
     stopReplyWait(app);
     app.g.Dl_State = 0;
     fileMonth(app);
     endTimer(app).restart(kLateEndMs);
 }
 
-bool logRunning(const App& app) { return app.g.Dl_State == 2 && !app.g.Slave_Log.rcvState.isEmpty(); }
+bool logRunning(const App& app) { return app.g.Xfer.kind == TransferKind::SlaveLog && !app.g.Slave_Log.rcvState.isEmpty(); }
+bool receiving(const App& app) { return logRunning(app) && app.g.Dl_State == 2; }
 
-// Start of a transfer; false when it cannot be made.
-bool startMonth(App& app, LogFamily family, const QString& yyText, const QString& mmText, int ch, const QString& group,
-                const QString& jobStep, int firstWait) {
-    auto& g = app.g;
-    if (!core::isDigits(yyText, 2) || !core::isDigits(mmText, 2) || mmText.toInt() < 1 || mmText.toInt() > 12 ||
-        ch < 1 || ch > 99 || !core::isDigits(group, 2))
-        return false;
-    SlaveLogContext& c = ctx(app);
-    c = SlaveLogContext{};
-    c.family = family;
-    c.channel = ch;
-    c.group = group;
-    c.yy = yyText.toInt();
-    c.mm = mmText.toInt();
-    c.firstDay = 1;
-    c.month = true;
-    c.jobStep = jobStep;
-    c.quiet = !jobStep.isEmpty();
-    c.window = info(c).window;
-    const QDate today(2000 + count(g.Now_YY), count(g.Now_MM), count(g.Now_DD));
-    const MonthSpan span = monthSpan(c.yy, c.mm, 1, today);
-    c.dayCount = span.days;
-    c.stopApplies = today.isValid() && today.year() % 100 == c.yy && today.month() == c.mm;
-    c.stopDay = count(g.Now_DD);
-    c.stopSlot = stopSlot(count(g.Now_HH), count(g.Now_MN));
+// A new transfer's context: what is asked for, taken once.
+Transfer newTransfer(App& app, LogFamily family, int ch, const QString& group, const QDate& day, bool month) {
+    Transfer x;
+    x.kind = TransferKind::SlaveLog;
+    x.family = family;
+    x.channel = ch;
+    x.group = group;
+    x.window = familyInfo(family).window;
+    x.yy = day.year() % 100;
+    x.mm = day.month();
+    x.month = month;
+    x.firstDay = month ? 1 : day.day();
+    x.days = month ? Month_Days(app, x.yy, x.mm) : 1;
+    if (x.days < 1) x.days = 1;
+    Set_Stop_Point(app, x, 30);
+    const auto& g = app.g;
+    x.startDay = QDate(2000 + count(g.Now_YY), count(g.Now_MM), count(g.Now_DD));
+    return x;
+}
+
+// Starts the request in the context: work files, folders, state, the frame.
+void startRequest(App& app, int firstWait) {
+    Transfer& x = xfer(app);
     takeCorrection(app);
     beginRequest(app);
-    if (c.quiet) app.setPanel2(QStringLiteral("CH_") + two(ch) + info(c).startText);
-    sendRequest(app, Slave_Log_Month_Req(family, ch, c.yy, c.mm, 1, span.lastDay), firstWait);
-    return true;
+    const QByteArray frame = x.month ? Slave_Log_Month_Req(x.family, x.channel, x.yy, x.mm, 1, x.days)
+                                     : Slave_Log_Day_Req(x.family, x.channel, x.yy, x.mm, x.firstDay);
+    if (x.job) app.setPanel2(QStringLiteral("CH_") + two(x.channel) + info(x).startText);
+    sendRequest(app, frame, firstWait);
 }
 
 void startJobMonth(App& app, bool power) {
     auto& g = app.g;
-    if (g.Dl_State != 0) return;
+    if (core::transferRunning(g)) return;
     const LogFamily family = power ? LogFamily::Power
                              : g.Koki_Kind == QLatin1String("LG") || g.Auto_Seq.startsWith(QLatin1String("LLG3"))
                                  ? LogFamily::Load
                                  : LogFamily::Aircon;
-    const QString group = family == LogFamily::Aircon ? g.Grp_No : QStringLiteral("01");
-    if (!portOpen(app) || !startMonth(app, family, g.Dl_YY, g.Dl_MM, g.Ch_No, group, g.Auto_Seq,
-                                      familyInfo(family).monthFirstWait)) {
-        giveUp(app);
+    // The job asks for the whole month, as the windows do: the days are
+    // numbered from day 01, so a month from any other day would be misfiled.
+    const QDate month(2000 + count(g.Dl_YY), count(g.Dl_MM), 1);
+    if (!core::isDigits(g.Dl_YY, 2) || !core::isDigits(g.Dl_MM, 2) || !month.isValid() || g.Ch_No < 1 ||
+        g.Ch_No > 99)
         return;
-    }
+    if (!Port_Ready(app, true)) return;
+    const QString group = family == LogFamily::Aircon && core::isDigits(g.Grp_No, 2) ? g.Grp_No : QStringLiteral("01");
+    g.Xfer = newTransfer(app, family, g.Ch_No, group, month, true);
+    g.Xfer.job = true;
+    g.Xfer.jobStep = g.Auto_Seq;
+    startRequest(app, familyInfo(family).monthFirstWait);
     g.Disp_Off = QStringLiteral("OFF");
 }
 
@@ -533,39 +539,23 @@ LogProgressView* logView(App& app, int number) { return dynamic_cast<LogProgress
 
 bool startLogByHand(App& app, const LogStart& s) {
     auto& g = app.g;
-    if (g.Dl_State != 0 || !s.date.isValid() || s.channel < 1 || s.channel > 99 ||
+    if (core::transferRunning(g) || !s.date.isValid() || s.channel < 1 || s.channel > 99 ||
         !core::isDigits(s.group, 2))
         return false;
-    if (!portOpen(app)) {
-        giveUp(app);
-        return false;
+    if (!Port_Ready(app, false)) return false;
+    Transfer x = newTransfer(app, s.family, s.channel, s.group, s.date, s.month);
+    if (!s.month && s.range) {
+        x.range = true;
+        x.rangeFrom = x.rangeDate = s.date;
+        x.rangeTo = s.rangeTo.isValid() ? s.rangeTo : s.date;
+        x.allSlaves = s.allSlaves;
+        x.chFrom = s.channel;
+        x.chTo = s.allSlaves ? s.chTo : s.channel;
     }
-    if (s.month)
-        return startMonth(app, s.family, two(s.date.year() % 100), two(s.date.month()), s.channel, s.group, {},
-                          s.firstWait);
-    SlaveLogContext& c = ctx(app);
-    c = SlaveLogContext{};
-    c.family = s.family;
-    c.channel = s.channel;
-    c.group = s.group;
-    c.window = info(c).window;
-    c.range = s.range;
-    c.rangeFrom = c.rangeDate = s.date;
-    c.rangeTo = s.range && s.rangeTo.isValid() ? s.rangeTo : s.date;
-    c.allSlaves = s.range && s.allSlaves;
-    c.chFrom = s.channel;
-    c.chTo = c.allSlaves ? s.chTo : s.channel;
-    const QDate today(2000 + count(g.Now_YY), count(g.Now_MM), count(g.Now_DD));
-    c.stopApplies = true;
-    c.stopDay = today.day();
-    c.stopSlot = stopSlot(count(g.Now_HH), count(g.Now_MN));
-    c.yy = s.date.year() % 100;
-    c.mm = s.date.month();
-    c.firstDay = s.date.day();
-    c.dayCount = 1;
-    takeCorrection(app);
-    beginRequest(app);
-    sendRequest(app, Slave_Log_Day_Req(c.family, c.channel, c.yy, c.mm, c.firstDay), s.firstWait);
+    g.Xfer = x;
+    g.Disp_Off.clear();
+    state(app).chLoop = false;
+    startRequest(app, s.firstWait);
     return true;
 }
 
@@ -573,26 +563,27 @@ void Start_Koki_Month_Get(App& app) { startJobMonth(app, false); }
 void Start_Pwr_Month_Get(App& app) { startJobMonth(app, true); }
 
 void Rcv_Log_Day_Head(App& app) {
-    SlaveLogContext& c = ctx(app);
+    const Transfer& x = xfer(app);
+    SlaveLogState& st = state(app);
     // A header with no log transfer under way (or after the month's close) arms nothing.
-    if (!logRunning(app) || c.rcvState == QLatin1String("E")) return;
+    if (!receiving(app) || st.rcvState == QLatin1String("E")) return;
     stopReplyWait(app);
     const QString& buf = app.g.Rcv_Buf;
-    if (c.range) {
-        showStatus(app, c.window, rangeText(c));
-        stepProgress(app, c.window, true);
+    if (x.range) {
+        showStatus(app, x.window, rangeText(x));
+        stepProgress(app, x.window, true);
     }
-    const bool power = c.family == LogFamily::Power;
-    if (c.rcvState == QLatin1String("Q")) {
-        c.headDay = core::mid(buf, 5, 2);
-        if (!c.quiet || power) showDay(app);
-    } else if (c.rcvState == QLatin1String("M")) {
+    const bool power = x.family == LogFamily::Power;
+    if (st.rcvState == QLatin1String("Q")) {
+        st.headDay = core::mid(buf, 5, 2);
+        if (!x.job || power) showDay(app);
+    } else if (st.rcvState == QLatin1String("M")) {
         // Meters close a day at every later header, whatever kind it names.
-        c.headKind = power ? QStringLiteral("D") : core::mid(buf, 4, 1);
-        c.headDay = core::mid(buf, 5, 2);
-        c.rcvState = QStringLiteral("1");
-        if (!c.quiet || power) showDay(app);
-    } else if (c.rcvState == QLatin1String("1") && c.headKind == QLatin1String("D")) {
+        st.headKind = power ? QStringLiteral("D") : core::mid(buf, 4, 1);
+        st.headDay = core::mid(buf, 5, 2);
+        st.rcvState = QStringLiteral("1");
+        if (!x.job || power) showDay(app);
+    } else if (st.rcvState == QLatin1String("1") && st.headKind == QLatin1String("D")) {
         closeDay(app);
         return;
     }
@@ -601,44 +592,45 @@ void Rcv_Log_Day_Head(App& app) {
 
 void Rcv_Log_Data(App& app) {
     auto& g = app.g;
-    SlaveLogContext& c = ctx(app);
+    const Transfer& x = xfer(app);
+    SlaveLogState& st = state(app);
     const QString body = g.Rcv_Buf;
     g.Rcv_Buf.clear();
-    // Records of another transfer's kind would shift its counters.
-    if (g.Dl_State != 0 && !logRunning(app)) return;
-    if (body.left(1) != QLatin1Char(info(c).recordCode)) return;
-    if (g.Dl_State == 2) armReplyWait(app, kHeaderWaitMs);
-    if (c.stop != 0) return;
-    if (c.stopApplies && c.slot == c.stopSlot && c.dayNo == c.stopDay) {
-        c.stop = 1;
+    // Records during another kind of transfer would shift its counters.
+    if (core::transferRunning(g) && !logRunning(app)) return;
+    if (body.left(1) != QLatin1Char(info(x).recordCode)) return;
+    if (receiving(app)) armReplyWait(app, kHeaderWaitMs);
+    if (st.stop != 0) return;
+    if (x.stopDay != 0 && st.slot == x.stopSlot && st.dayNo == x.stopDay) {
+        st.stop = 1;
         if (portOpen(app)) mlink::Send_Body(app, QStringLiteral("FN"));
         return;
     }
-    if (c.slot >= 48) {
-        c.stop = 2;
+    if (st.slot >= 48) {
+        st.stop = 2;
         return;
     }
-    if (!c.quiet && !c.range && !c.month) stepProgress(app, c.window);
-    const LogFields r = recordFields(c.family, body, c.coef, c.fanCurrent);
-    app.files.appendLine(kKokiDayFile, Koki_Log_Record(c.dayNo, c.slot, r));
-    if (c.month) app.files.appendLine(kKokiMonFile, monthLogLine(c.family, c.dayNo, c.slot, r));
-    c.slot = c.slot + 1;
+    if (!x.job && !x.range && !x.month) stepProgress(app, x.window);
+    const LogFields r = recordFields(x.family, body, x.coef, x.fanCurrent);
+    app.files.appendLine(kKokiDayFile, Koki_Log_Record(st.dayNo, st.slot, r));
+    if (x.month) app.files.appendLine(kKokiMonFile, monthLogLine(x.family, st.dayNo, st.slot, r));
+    st.slot = st.slot + 1;
 }
 
 void Rcv_Log_Result(App& app) {
     auto& g = app.g;
-    SlaveLogContext& c = ctx(app);
-    if (!logRunning(app) && c.rcvState != QLatin1String("E")) return;
+    if (!logRunning(app)) return;
+    const bool closed = state(app).rcvState == QLatin1String("E");
+    if (!closed && g.Dl_State != 2) return;
     const QString code = g.Rcv_Buf.left(2);
     const bool end = code == QLatin1String("OK") || code == QLatin1String("R5");
-    const bool failed = code == QLatin1String("R1") || code == QLatin1String("R2") || code == QLatin1String("NG");
-    if (end) {
+    const bool refused = code == QLatin1String("R1") || code == QLatin1String("R2") || code == QLatin1String("NG");
+    if (end || (closed && refused)) {
         endOfData(app);
-    } else if (isJob(c) && failed) {
+    } else if (xfer(app).job && refused) {
         // The job skips a channel that cannot be had.
         stopReplyWait(app);
-        jobStep(app);
-        endOfDownload(app);
+        finishTransfer(app);
     } else if (code == QLatin1String("R1")) {
         g.Rcv_Buf.clear();
         slaveFailure(app);
@@ -647,21 +639,20 @@ void Rcv_Log_Result(App& app) {
 }
 
 void Restore_Log_Request(App& app) {
-    SlaveLogContext& c = ctx(app);
-    if (!logRunning(app)) return;
-    c.rcvState = c.sent.rcvState;
-    c.headKind = c.sent.headKind;
-    c.dayNo = c.sent.dayNo;
-    c.dayCount = c.sent.dayCount;
-    c.restDays = c.sent.restDays;
-    c.slot = 0;
-    c.stop = 0;
+    SlaveLogState& st = state(app);
+    if (!receiving(app)) return;
+    st.rcvState = st.sent.rcvState;
+    st.headKind = st.sent.headKind;
+    st.dayNo = st.sent.dayNo;
+    st.restDays = st.sent.restDays;
+    st.slot = 0;
+    st.stop = 0;
     if (const auto p = app.files.map(kKokiDayFile)) {
         QFile f(*p);
-        if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) f.write(c.sent.dayFile);
+        if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) f.write(st.sent.dayFile);
     }
-    if (c.sent.monLength >= 0) {
-        if (const auto p = app.files.map(kKokiMonFile)) QFile(*p).resize(c.sent.monLength);
+    if (st.sent.monLength >= 0) {
+        if (const auto p = app.files.map(kKokiMonFile)) QFile(*p).resize(st.sent.monLength);
     }
 }
 
@@ -675,7 +666,6 @@ void installSlaveLogs(App& app) {
     e.set("Rcv_Pwr_Log_Result", [&app] { Rcv_Log_Result(app); });
     e.set("Start_Koki_Month_Get", [&app] { Start_Koki_Month_Get(app); });
     e.set("Start_Pwr_Month_Get", [&app] { Start_Pwr_Month_Get(app); });
-    e.set("Restore_Log_Request", [&app] { Restore_Log_Request(app); });
 }
 
 }  // namespace download

@@ -5,7 +5,7 @@
 // family descriptor holds what differs.
 #include <QDate>
 
-#include "core/slave_log_context.h"
+#include "core/globals_slave_log.h"
 
 namespace core {
 class App;
@@ -27,8 +27,9 @@ struct LogStart {
     int firstWait = 3000;  // first reply wait, ms
 };
 
-// Starts a transfer by hand when the console is idle; the stop point is the
-// running half hour of the master clock. Returns whether the request left.
+// Starts a transfer by hand when no transfer runs and the port is open (else
+// the port rule's box); the stop point is the running half hour of the master
+// clock. Returns whether the request left.
 bool startLogByHand(core::App& app, const LogStart& s);
 
 // The job's month requests of channel Ch_No for the working date's month.

@@ -33,6 +33,7 @@ void removeDmndWork(App& app) {
 void giveUp(App& app) {
     auto& g = app.g;
     core::Form1* f = app.form1();
+    app.entries.call("Transfer_Given_Up");
     if (g.Dl_State == 1) {
         removeDmndWork(app);
         g.Status_Msg = QStringLiteral("  ﾀﾞｳﾝﾛｰﾄﾞ 不良終了");
@@ -52,10 +53,15 @@ void giveUp(App& app) {
         app.dialogs.msgBox({QStringLiteral("ﾀﾞｳﾝﾛｰﾄﾞ通信不良です"), QStringLiteral("ダウンロード不良"),
                             core::Buttons::OK, core::Icon::Warning, false});
     }
-    if (f) f->Timer5.restart(1000);
+    // The box ran the event loop: a transfer started or a port closed while
+    // it was open keeps polling off.
+    f = app.form1();
+    if (f && pollingMayResume(app) && portOpen(app)) f->Timer5.restart(1000);
 }
 
 }  // namespace
+
+bool pollingMayResume(const App& app) { return app.g.Dl_State == 0 && app.g.Auto_Seq.isEmpty(); }
 
 void Poll_Cycle(App& app) {
     auto& g = app.g;
@@ -112,6 +118,8 @@ void Reply_Timeout(App& app) {
         giveUp(app);
         return;
     }
+    // The master unit answers a resend from the start.
+    app.entries.call("Transfer_Resend");
     Output_Frame(app, g.Last_Cmd.toLatin1());
     if (f) f->Timer7.setEnabled(true);
 }

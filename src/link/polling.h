@@ -19,6 +19,10 @@ void Link_Watchdog(core::App& app);
 // Timer7: resends Last_Cmd every 3 s up to three times, then gives up.
 void Reply_Timeout(core::App& app);
 
+// Status requests between the frames of a download or a job would break it:
+// polling comes back only when neither runs.
+bool pollingMayResume(const core::App& app);
+
 // Gives the four timers of the main window their ticks.
 void Attach_Link_Timers(core::Form1& f);
 // Registers the above for when the main window loads (called from the wiring).

@@ -16,9 +16,9 @@ QString decodeBody(const QByteArray& bytes) {
     }
     return QString::fromLatin1(bytes);
 }
-}  // namespace
 
-void MSCport_OnComm(App& app, unsigned char c) {
+// One character through the frame rules.
+void takeChar(App& app, unsigned char c) {
     auto& g = app.g;
     const char ch = static_cast<char>(c);
     if (!g.Rcv_In_Frame) {
@@ -33,7 +33,9 @@ void MSCport_OnComm(App& app, unsigned char c) {
     if (ch == ETX) {
         g.Rcv_Buf = decodeBody(g.Rcv_Bytes);
         g.Rcv_Bytes.clear();
+        g.Rcv_Dispatching = 1;
         Reply_Dispatch(app);
+        g.Rcv_Dispatching = 0;
         g.Rcv_Buf.clear();
         g.Rcv_In_Frame = 0;
         return;
@@ -52,6 +54,24 @@ void MSCport_OnComm(App& app, unsigned char c) {
         return;
     }
     g.Rcv_Bytes.append(ch);
+}
+
+}  // namespace
+
+void MSCport_OnComm(App& app, unsigned char c) {
+    auto& g = app.g;
+    if (g.Rcv_Dispatching) {
+        // Re-entered from a handler's nested event loop: the frame being
+        // dispatched still owns Rcv_Buf, so this byte waits its turn.
+        g.Rcv_Queue.append(static_cast<char>(c));
+        return;
+    }
+    takeChar(app, c);
+    // What came in during a dispatch, in arrival order; a frame dispatched
+    // from here may queue more, which this same loop then takes.
+    while (g.Rcv_Queue_Pos < g.Rcv_Queue.size()) takeChar(app, static_cast<unsigned char>(g.Rcv_Queue[g.Rcv_Queue_Pos++]));
+    g.Rcv_Queue.clear();
+    g.Rcv_Queue_Pos = 0;
 }
 
 void MSCport_Receive(App& app, const QByteArray& bytes) {

@@ -34,8 +34,7 @@ void Link_Command_Done(App& app) {
     const bool stepPending = f->Timer3.Enabled();
     f->Timer3.setEnabled(false);
     if (stepPending) app.g.Auto_Seq.clear();
-    // Status requests between the frames of a running download would break it.
-    if (app.g.Dl_State == 0 && app.g.Auto_Seq.isEmpty()) f->Timer5.restart(3000);
+    if (mlink::pollingMayResume(app)) f->Timer5.restart(3000);
 }
 
 }  // namespace mainwin

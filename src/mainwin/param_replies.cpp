@@ -33,15 +33,18 @@ void Rcv_MP_Data(App& app) {
         app.setStatus(kReadFailed);
         return;
     }
-    app.setStatus(kReadDone);
     // The master unit does not hold the console's own automatic-download
     // switch; it stays, and always as three characters.
     QString autoSwitch = mid(g.MokuPwr_Rec, 27, 3);
     if (autoSwitch.size() != 3) autoSwitch = QStringLiteral("OFF");
     const QString part = mid(b, 3, 26);
     const QString lan = mid(part, 24, 3) == QLatin1String("ON ") ? QStringLiteral("ON ") : QStringLiteral("OFF");
-    g.MokuPwr_Rec = mid(part, 1, 23) + lan + autoSwitch;
-    if (!app.files.writeRecord(core::kMokuPwrFile, g.MokuPwr_Rec)) return;
+    const QString rec = mid(part, 1, 23) + lan + autoSwitch;
+    // The record in memory follows the file: one that could not be stored
+    // leaves both as they were, with the failure in the status text.
+    if (!app.files.writeRecord(core::kMokuPwrFile, rec)) return;
+    app.setStatus(kReadDone);
+    g.MokuPwr_Rec = rec;
     core::Load_MOKUPWR(app);
 }
 

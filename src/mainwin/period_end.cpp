@@ -20,11 +20,12 @@ int wholeNumber(const QString& text) {
 }
 
 // The automatic download of the day: at the 02:00 period end the daily check,
-// at other period ends of the day a one-day demand download, one minute later.
+// at other period ends of the day a one-day demand download, one minute later;
+// never while a transfer or a job runs.
 void armAutoDownload(App& app) {
     auto& g = app.g;
     Form1* f = app.form1();
-    if (!f || g.Log_Auto_Mode == QLatin1String("OFF") || !g.Auto_Seq.isEmpty()) return;
+    if (!f || g.Log_Auto_Mode == QLatin1String("OFF") || core::downloadBusy(g)) return;
     if (g.Prd_HH == QLatin1String("02") && mid(g.Prd_MN, 1, 1) == QLatin1String("0")) {
         g.Auto_Seq = QStringLiteral("REPEAT");
         f->Timer9.restart(60000);

@@ -18,7 +18,7 @@ namespace {
 
 // A download window is opened only while nothing downloads.
 bool busy(App& app) {
-    if (app.g.Auto_Seq.isEmpty() && app.g.Dl_State == 0) return false;
+    if (!core::downloadBusy(app.g)) return false;
     app.dialogs.msgBox(
         {QStringLiteral("ﾃﾞｰﾀ取得中"), QStringLiteral("ﾃﾞｰﾀ取得中"), core::Buttons::OK, core::Icon::Warning, false});
     return true;

@@ -38,6 +38,7 @@ using Span = std::pair<int, int>;
 // The body holds its whole layout: at least `length` characters, printable
 // ASCII without quotes from the sub-code on, and digits where the layout has
 // numbers. Anything else would end up as a broken line in a settings file.
+// The echo in positions 7-8 of a settings reply is no data: any character will do.
 bool fits(const QString& body, int length, std::initializer_list<Span> digits = {}) {
     if (body.size() < length) return false;
     for (int i = 4; i < length; ++i) {
@@ -160,16 +161,16 @@ void rcvE101Sub(App& app) {
         core::SettingsView* v = core::settingsView(app, 35);
         if (v && v->shownSelection() == *at) app.entries.call("Rcv_E101_TM");
     } else if (sub == QLatin1String("AG")) {
-        if (!checked(app, b, 56, {{7, 8}})) return;
+        if (!checked(app, b, 56)) return;
         fileReply(app, SettingsKind::ALRM_GRP, core::reply::AlarmOrder, kReadDone, [&] { return flagLines(b, 6); });
     } else if (sub == QLatin1String("ON")) {
-        if (!checked(app, b, 16, {{7, 8}})) return;
+        if (!checked(app, b, 16)) return;
         fileReply(app, SettingsKind::CONTOFF, core::reply::ControlOnOff, kReadDone, [&] { return flagLines(b, 1); });
     } else if (sub == QLatin1String("AF")) {
-        if (!checked(app, b, 32, {{7, 8}})) return;
+        if (!checked(app, b, 32)) return;
         fileReply(app, SettingsKind::ALRMOFF, core::reply::AlarmOnOff, kReadDone, [&] { return flagLines(b, 3); });
     } else if (sub == QLatin1String("AC")) {
-        if (!checked(app, b, 72, {{7, 72}})) return;
+        if (!checked(app, b, 72, {{9, 72}})) return;
         fileReply(app, SettingsKind::ALRM_CONT, core::reply::AlarmRates, kReadDone, [&] {
             g.Cont_Rate.clear();
             g.Cont_Rate_Pct = QStringLiteral("0");
@@ -183,7 +184,7 @@ void rcvE101Sub(App& app) {
             return out;
         });
     } else if (sub == QLatin1String("CN")) {
-        if (!checked(app, b, 72, {{7, 72}})) return;
+        if (!checked(app, b, 72, {{9, 72}})) return;
         fileReply(app, SettingsKind::CONTROL, core::reply::ControlRates, kReadDone, [&] {
             g.Cont_Rate.clear();
             g.Cont_Rate_Pct = QStringLiteral("0");
@@ -196,7 +197,7 @@ void rcvE101Sub(App& app) {
     } else if (sub == QLatin1String("SN") || sub == QLatin1String("ZN")) {
         const bool season = sub == QLatin1String("SN");
         const int rows = season ? 4 : 16;
-        if (!checked(app, b, 8 + 8 * rows, {{7, 8 + 8 * rows}})) return;
+        if (!checked(app, b, 8 + 8 * rows, {{9, 8 + 8 * rows}})) return;
         const QString u1 = season ? QStringLiteral("月 ") : QStringLiteral("時 ");
         const QString u2 = season ? QStringLiteral("日") : QStringLiteral("分");
         fileReply(app, season ? SettingsKind::SEASN : SettingsKind::TIME,
@@ -210,7 +211,7 @@ void rcvE101Sub(App& app) {
                       return out;
                   });
     } else if (sub == QLatin1String("HS")) {
-        if (!checked(app, b, 15, {{7, 8}})) return;
+        if (!checked(app, b, 15)) return;
         fileReply(app, SettingsKind::WEEK_ONOF, core::reply::WeekdayOnOff, kWeekdayReadDone, [&] {
             QString line;
             for (int d = 0; d < 7; ++d)
@@ -218,7 +219,7 @@ void rcvE101Sub(App& app) {
             return QStringList{line};
         });
     } else if (sub == QLatin1String("HC")) {
-        if (!checked(app, b, 56, {{7, 56}})) return;
+        if (!checked(app, b, 56, {{9, 56}})) return;
         // Rcv_Sub "HC" puts the decoder into its weekday mode.
         fileReply(app, SettingsKind::WEEK_CONT, core::reply::WeekdayRates, kReadDone, [&] {
             g.Cont_Rate.clear();
@@ -238,9 +239,11 @@ void rcvE101Sub(App& app) {
         // Only five counts of two digits each replace the channel counts.
         if (!checked(app, b, 16, {{7, 16}})) return;
         app.setStatus(kReadDone);
-        if (app.files.writeRecord(core::kMaxChFile, mid(b, 7, 10))) core::Load_MAX_CH(app);
+        // The counts in memory, and the polling they bound, change only at
+        // the next Load_MAX_CH; the open window shows what was read.
+        if (app.files.writeRecord(core::kMaxChFile, mid(b, 7, 10))) app.forms.refresh(28, "CH");
     } else if (sub == QLatin1String("TC")) {
-        if (!checked(app, b, 38, {{7, 28}})) return;
+        if (!checked(app, b, 38, {{9, 28}})) return;
         registerReply(app, 9, core::reply::ChannelRegister, kRegisterReadDone + QStringLiteral("　"),
                       [&](ui::Grid& grid) {
                           for (int k = 1; k <= 10; ++k) {
@@ -265,7 +268,7 @@ void rcvE401Sub(App& app) {
         app.files.appendLine(QStringLiteral("C:\\ZRDAT\\TEMP\\ZR1_") + mid(b, 7, 2) + QStringLiteral(".TXT"),
                              mid(b, 9, 16));
     } else if (sub == QLatin1String("LD")) {
-        if (!checked(app, b, 200, {{7, 8}})) return;
+        if (!checked(app, b, 200)) return;
         fileReply(app, SettingsKind::LOADTM, core::reply::LoadSchedule, kReadDone, [&] {
             QStringList out;
             for (int k = 1; k <= 8; ++k) {
@@ -276,10 +279,10 @@ void rcvE401Sub(App& app) {
             return out;
         });
     } else if (sub == QLatin1String("LG")) {
-        if (!checked(app, b, 56, {{7, 8}})) return;
+        if (!checked(app, b, 56)) return;
         fileReply(app, SettingsKind::LDAL_GRP, core::reply::LoadAlarmOrder, kReadDone, [&] { return flagLines(b, 6); });
     } else if (sub == QLatin1String("LC")) {
-        if (!checked(app, b, 72, {{7, 72}})) return;
+        if (!checked(app, b, 72, {{9, 72}})) return;
         fileReply(app, SettingsKind::LOAD_CONT, core::reply::LoadRates, kReadDone, [&] {
             QStringList out;
             for (int k = 1; k <= 8; ++k) {
@@ -298,7 +301,7 @@ void rcvE401Sub(App& app) {
             return out;
         });
     } else if (sub == QLatin1String("SK")) {
-        if (!checked(app, b, 16, {{7, 8}})) return;
+        if (!checked(app, b, 16)) return;
         registerReply(app, 47, core::reply::LoadSkip, kRegisterReadDone, [&](ui::Grid& grid) {
             for (int k = 1; k <= 8; ++k) grid.setTextMatrix(k, 6, mid(b, 8 + k, 1));
         });
@@ -316,7 +319,7 @@ void rcvE201Sub(App& app) {
     if (g.Rcv_Sub == QLatin1String("WP")) {
         app.entries.call("Rcv_E201_WP");
     } else if (g.Rcv_Sub == QLatin1String("SK")) {
-        if (!checked(app, b, 18, {{7, 8}})) return;
+        if (!checked(app, b, 18)) return;
         registerReply(app, 39, core::reply::PowerSkip, kRegisterReadDone + QStringLiteral("　"), [&](ui::Grid& grid) {
             for (int k = 1; k <= 10; ++k) grid.setTextMatrix(k, 8, mid(b, 8 + k, 1));
         });

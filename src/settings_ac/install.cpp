@@ -3,6 +3,6 @@
 
 namespace settings_ac {
 
-void install(core::App&) {}
+void install(core::App& app) { registerWindow<Form16>(app); }
 
 }  // namespace settings_ac

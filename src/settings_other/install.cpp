@@ -3,6 +3,9 @@
 
 namespace settings_other {
 
-void install(core::App&) {}
+void install(core::App& app) {
+    settings_ac::registerWindow<Form2>(app);
+    settings_ac::registerWindow<Form28>(app);
+}
 
 }  // namespace settings_other

@@ -1,6 +1,10 @@
 #pragma once
 // What the other layers use of the load-control, power-slave and master-unit
 // settings windows.
+#include "settings_other/alarm_conditions_window.h"
+#include "settings_other/channel_count_window.h"
+#include "settings_other/frames.h"
+
 namespace core {
 class App;
 }

@@ -4,9 +4,11 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <memory>
 
 #include "core/files.h"
 #include "core/sjis.h"
+#include "support/small_fs.h"
 
 namespace {
 
@@ -82,6 +84,71 @@ TEST_F(FilesTest, FailedWriteLeavesTheOldFileWholeAndIsReported) {
     ASSERT_EQ(reported.size(), 1);
     EXPECT_TRUE(reported[0].contains(QStringLiteral("A.TXT")));
     EXPECT_EQ(QDir(dir.path() + QStringLiteral("/ZRDAT")).entryList(QDir::Files), QStringList{QStringLiteral("A.TXT")});
+}
+
+TEST_F(FilesTest, FailedAppendLeavesOnlyWholeLines) {
+    QStringList reported;
+    files.onFailure = [&](const QString& m) { reported << m; };
+    ASSERT_TRUE(files.makeDir(QStringLiteral("C:\\ZRDAT")));
+    ASSERT_TRUE(files.appendLine(QStringLiteral("C:\\ZRDAT\\ZR1_01.TXT"), QStringLiteral("0101000100020003")));
+    files.failNextWrite();
+    EXPECT_FALSE(files.appendLine(QStringLiteral("C:\\ZRDAT\\ZR1_01.TXT"), QStringLiteral("0102000100020003")));
+    EXPECT_EQ(reported.size(), 1);
+    ASSERT_TRUE(files.appendLine(QStringLiteral("C:\\ZRDAT\\ZR1_01.TXT"), QStringLiteral("0103000100020003")));
+    EXPECT_EQ(raw(QStringLiteral("ZRDAT/ZR1_01.TXT")), QByteArray("0101000100020003\r\n0103000100020003\r\n"));
+}
+
+// On a real full file system: the kernel refuses the bytes, not a seam.
+class FullDiskTest : public FilesTest {
+protected:
+    void SetUp() override {
+        QDir(dir.path()).mkdir(QStringLiteral("fs"));
+        fs = std::make_unique<testkit::SmallFs>(dir.path() + QStringLiteral("/fs"));
+        if (!fs->mounted()) GTEST_SKIP() << fs->reason().toStdString();
+        files.setRoot(dir.path() + QStringLiteral("/fs"));
+        files.onFailure = [this](const QString& m) { reported << m; };
+        ASSERT_TRUE(files.makeDir(QStringLiteral("C:\\ZRDAT")));
+    }
+    void TearDown() override { fs.reset(); }
+    QByteArray onFs(const QString& rel) { return raw(QStringLiteral("fs/") + rel); }
+    std::unique_ptr<testkit::SmallFs> fs;
+    QStringList reported;
+};
+
+TEST_F(FullDiskTest, WholeFileWriteKeepsTheOldFileAndSaysSo) {
+    const QByteArray old = "\"01500018000200015202400ON OFF\"\r\n";
+    ASSERT_TRUE(files.writeRecord(QStringLiteral("C:\\ZRDAT\\MOKUPWR.TXT"), QStringLiteral("01500018000200015202400ON OFF")));
+    ASSERT_EQ(onFs(QStringLiteral("ZRDAT/MOKUPWR.TXT")), old);
+    fs->fill();
+    EXPECT_FALSE(files.writeRecord(QStringLiteral("C:\\ZRDAT\\MOKUPWR.TXT"), QStringLiteral("02500030000350005101525ON OFF")));
+    EXPECT_EQ(onFs(QStringLiteral("ZRDAT/MOKUPWR.TXT")), old);
+    EXPECT_FALSE(files.copy(QStringLiteral("C:\\ZRDAT\\MOKUPWR.TXT"), QStringLiteral("C:\\ZRDAT\\COPY.TXT")));
+    EXPECT_FALSE(QFile::exists(dir.path() + QStringLiteral("/fs/ZRDAT/COPY.TXT")));
+    ASSERT_EQ(reported.size(), 2);
+    EXPECT_TRUE(reported[0].contains(QStringLiteral("MOKUPWR.TXT")));
+    EXPECT_TRUE(reported[1].contains(QStringLiteral("COPY.TXT")));
+    // No temp file is left behind to take the space.
+    EXPECT_EQ(QDir(dir.path() + QStringLiteral("/fs/ZRDAT")).entryList(QDir::Files), QStringList{QStringLiteral("MOKUPWR.TXT")});
+}
+
+TEST_F(FullDiskTest, AppendAcrossTheLastFreeByteIsCutBack) {
+    // 4086 bytes leave ten free in the file's page: a 16-character record
+    // gets its first ten bytes written before the disk is full.
+    const QString path = QStringLiteral("C:\\ZRDAT\\ZR1_01.TXT");
+    const QString rec = QStringLiteral("0101000100020003");
+    for (int i = 0; i < 226; ++i) ASSERT_TRUE(files.appendLine(path, rec));
+    ASSERT_TRUE(files.appendLine(path, QStringLiteral("0123456789ABCDEF")));
+    const QByteArray before = onFs(QStringLiteral("ZRDAT/ZR1_01.TXT"));
+    ASSERT_EQ(before.size(), 4086);
+    fs->fill();
+    EXPECT_FALSE(files.appendLine(path, rec));
+    EXPECT_EQ(onFs(QStringLiteral("ZRDAT/ZR1_01.TXT")), before);
+    ASSERT_EQ(reported.size(), 1);
+    EXPECT_TRUE(reported[0].contains(QStringLiteral("ZR1_01.TXT")));
+    // Room again: the retried record stands on a line of its own.
+    QFile::remove(dir.path() + QStringLiteral("/fs/ballast"));
+    ASSERT_TRUE(files.appendLine(path, rec));
+    EXPECT_TRUE(onFs(QStringLiteral("ZRDAT/ZR1_01.TXT")).endsWith("CDEF\r\n0101000100020003\r\n"));
 }
 
 TEST_F(FilesTest, MakeDirIsOneLevelAndPatternsExistAndDelete) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QTest>
@@ -149,6 +150,51 @@ TEST_F(GroupRegisterTest, FailedRegisterKeepsWhatWasTyped) {
     EXPECT_TRUE(app().form1()->StatusBar1.Panel(2).contains(QStringLiteral("ZR1GRP_NAME.TXT")));
     f.Command3.click();  // the operator registers again
     EXPECT_EQ(g().Group_Name_Store.cell(3, 1), QStringLiteral("入力中"));
+}
+
+TEST_F(GroupRegisterTest, PastedTextNeverBreaksTheFileLayout) {
+    struct Case {
+        const char* what;
+        QString pasted;
+        QString kept;     // what reaches the grid and the file
+        QString refused;  // named in the message, empty when none is shown
+    };
+    const Case cases[] = {
+        {"line ends and a TAB", QStringLiteral("abc\r\ndef\tghi"), QStringLiteral("abcdefghi"), QStringLiteral("TAB")},
+        {"a lone LF", QStringLiteral("空調\n1F"), QStringLiteral("空調1F"), {}},
+        {"not in Shift_JIS", QStringLiteral("Käfer€😀棟"), QStringLiteral("Kfer棟"), QStringLiteral("ä、€、😀")},
+        {"half-width kana and NEC signs", QStringLiteral("ｶﾞｲﾁｭｳ①Ⅹ"), QStringLiteral("ｶﾞｲﾁｭｳ①Ⅹ"), {}},
+    };
+    const QList<QByteArray> before = fileLines();
+    auto& f = open();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        t.dialogs().prompts.clear();
+        clickCell(f, 2, 1);
+        f.Text1.widget()->selectAll();
+        QApplication::clipboard()->setText(c.pasted);
+        f.Text1.widget()->paste();
+        EXPECT_EQ(f.Text1.Text(), c.kept);
+        if (c.refused.isEmpty()) {
+            EXPECT_TRUE(t.dialogs().prompts.empty());
+        } else {
+            ASSERT_EQ(t.dialogs().prompts.size(), 1u);
+            EXPECT_TRUE(t.dialogs().prompts[0].text.endsWith(c.refused)) << t.dialogs().prompts[0].text.toStdString();
+        }
+        f.Command3.click();
+        const QList<QByteArray> lines = fileLines();
+        ASSERT_EQ(lines.size(), 90);
+        EXPECT_EQ(core::fromSjis(lines[1]).section(u'\t', 0, 0), c.kept);
+        EXPECT_EQ(lines[1].count('\t'), 2);
+        EXPECT_FALSE(lines[1].contains('?'));
+        // Nothing moved: every other group keeps its own line, and the reload shows the same.
+        for (int i = 0; i < 90; ++i) {
+            if (i == 1) continue;
+            EXPECT_EQ(lines[i], before[i]) << i;
+        }
+        EXPECT_EQ(f.MSFlexGrid1.TextMatrix(2, 1), c.kept);
+        EXPECT_EQ(f.MSFlexGrid1.TextMatrix(1, 1), core::fromSjis(before[0]).section(u'\t', 0, 0));
+    }
 }
 
 TEST_F(GroupRegisterTest, OpenedByNumber) {

@@ -2,8 +2,7 @@
 // and the archive paths of every family.
 #include <gtest/gtest.h>
 
-#include "download/slave_log_frames.h"
-#include "download/slave_log_records.h"
+#include "download/services.h"
 
 using namespace download;
 
@@ -25,35 +24,17 @@ TEST(SlaveLogFrames, DayAndMonthRequestsOfEveryFamily) {
     EXPECT_EQ(Slave_Log_Month_Req(LogFamily::Aircon, 1, 24, 4, 1, 30).size(), 21);
 }
 
-TEST(SlaveLogFrames, SpanLastDayAndDayCount) {
+TEST(SlaveLogFrames, SpanCodeAndMonthLength) {
     struct Case {
-        int yy, mm, first;
-        QDate today;
+        int yy, mm;
         const char* span;
-        int last, days;
-    } cases[] = {
-        {24, 2, 1, QDate(2024, 5, 15), "AC", 29, 29},  // leap year, past month
-        {25, 2, 1, QDate(2025, 5, 15), "AA", 28, 28},
-        {0, 2, 1, QDate(2024, 5, 15), "AC", 29, 29},   // 2000 counts as a leap year
-        {24, 5, 17, QDate(2024, 7, 1), "AC", 31, 15},  // from the 17th of a 31-day month
-        {24, 5, 1, QDate(2024, 5, 20), "AC", 20, 20},  // the current month runs to today
-        {24, 4, 1, QDate(2024, 4, 1), "AC", 1, 1},
-        {24, 12, 1, QDate(2025, 1, 1), "AC", 31, 31},  // same month of another year is not current
-    };
+        int days;
+    } cases[] = {{24, 2, "AC", 29}, {25, 2, "AA", 28}, {0, 2, "AC", 29}, {23, 4, "AA", 30}, {24, 12, "AC", 31}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.yy) + "/" + std::to_string(c.mm));
         EXPECT_EQ(Span_Code(c.yy), QLatin1String(c.span));
-        const MonthSpan s = monthSpan(c.yy, c.mm, c.first, c.today);
-        EXPECT_EQ(s.lastDay, c.last);
-        EXPECT_EQ(s.days, c.days);
+        EXPECT_EQ(Month_Length(c.yy, c.mm), c.days);
     }
-}
-
-TEST(SlaveLogFrames, StopSlotOfTheRunningHalfHour) {
-    EXPECT_EQ(stopSlot(10, 30), 20);  // minute 30 still belongs to the first half
-    EXPECT_EQ(stopSlot(10, 31), 21);
-    EXPECT_EQ(stopSlot(0, 5), 0);
-    EXPECT_EQ(stopSlot(23, 59), 47);
 }
 
 struct RecordCase {

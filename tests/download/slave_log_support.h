@@ -32,6 +32,8 @@ protected:
         t.setNow(now);
         mlink::Use_Memory_Port(app());
         core::Form1& f = app().forms.show<core::Form1>();
+        // No daily job unless a test starts one.
+        f.Timer9.setEnabled(false);
         masterClock(now);
         port().clearWritten();
         return f;

@@ -8,41 +8,13 @@
 
 #include "link/services.h"
 #include "sim/services.h"
-#include "support/test_app.h"
+#include "support/pty_sim.h"
 
 namespace {
 
 using testkit::waitFor;
 
-class PtyLinkTest : public testkit::AppTest {
-protected:
-    void SetUp() override {
-        QString error;
-        ASSERT_TRUE(line.openPty(&error)) << error.toStdString();
-        sim::installAll(master);
-        master.out = [this](const QByteArray& b) { line.write(b); };
-        line.onData = [this](const QByteArray& b) {
-            raw += b;
-            ++reads;
-            master.feed(b);
-        };
-        master.runRealTime();
-        // The console's port 3 is the pseudo-terminal.
-        app().portDevices[3] = line.path();
-        t.writeRaw(mlink::kComPortFile, "\"02\"\r\n");
-        t.writeRaw(mlink::kComSpeedFile, "\"05\"\r\n");
-        mlink::Open_Com_Port(app());
-        ASSERT_NE(dynamic_cast<mlink::SerialCommPort*>(app().port.get()), nullptr);
-        ASSERT_TRUE(app().port->PortOpen()) << line.path().toStdString();
-        EXPECT_EQ(app().port->settings(), QStringLiteral("115200,n,8,2"));
-    }
-    void TearDown() override { app().port.reset(); }
-
-    sim::PtyEndpoint line;
-    sim::MasterSim master;
-    QByteArray raw;
-    int reads = 0;
-};
+using PtyLinkTest = testkit::PtySimTest;
 
 TEST_F(PtyLinkTest, ConsoleFramesArriveByteExactWithTheirLeadByte) {
     ASSERT_TRUE(mlink::Send_Body(app(), QStringLiteral("E101GL0101BB26"), true));

@@ -2,6 +2,8 @@
 // the watchdog and the download time-out, as the master unit sees them.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "link/services.h"
 #include "support/test_app.h"
 
@@ -216,8 +218,34 @@ TEST_F(TimeoutTest, ClosedPortAtAResendEndsTheDownload) {
     EXPECT_FALSE(con.f->Timer7.Enabled());
     EXPECT_EQ(g.Status_Msg, QStringLiteral("  ﾀﾞｳﾝﾛｰﾄﾞ 不良終了"));
     EXPECT_EQ(con.t.dialogs().prompts.size(), 1u);
-    EXPECT_TRUE(con.f->Timer5.Enabled());
-    EXPECT_EQ(con.f->Timer5.Interval(), 1000);
+    // Nothing to poll on: the console stays idle until the port is back.
+    EXPECT_FALSE(con.f->Timer5.Enabled());
+}
+
+TEST_F(TimeoutTest, WhatStartsWhileTheFailureBoxIsOpenKeepsPollingOff) {
+    struct Case {
+        const char* name;
+        std::function<void(core::Globals&)> meanwhile;
+    };
+    const Case cases[] = {
+        {"a download started", [](core::Globals& g) { g.Dl_State = 9; }},
+        {"a job started", [](core::Globals& g) { g.Auto_Seq = QStringLiteral("DM1"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto& g = con.t.g();
+        request(1, 2000);
+        con.t.dialogs().whileOpen = [&](const core::Prompt&) { c.meanwhile(g); };
+        con.t.advance(2000 + 3000 * 3);
+        con.t.dialogs().whileOpen = nullptr;
+        ASSERT_FALSE(con.t.dialogs().prompts.empty());
+        con.sent.clear();
+        con.t.advance(10000);
+        EXPECT_FALSE(con.f->Timer5.Enabled());
+        for (const auto& s : con.sent) EXPECT_FALSE(s.frame.startsWith("\x02" "E")) << s.frame.toStdString();
+        g.Dl_State = 0;
+        g.Auto_Seq.clear();
+    }
 }
 
 TEST_F(TimeoutTest, AnEndedDownloadOnlyLosesItsWorkFile) {

@@ -7,6 +7,7 @@
 namespace {
 
 using namespace std::string_literals;
+constexpr int Rcv_Limit = mlink::Rcv_Buf_Limit;
 
 const std::vector<std::string> kEntryNames = {
     "Rcv_E101_Data",       "Rcv_E201_Data",      "Rcv_E401_Data",    "Rcv_FNHN_Data",   "Rcv_Rireki_Line",
@@ -81,6 +82,40 @@ TEST_F(ReceiverTest, FrameSplitAcrossManyReadsIsOneFrame) {
           "1");
     for (char c : frame) receive(QByteArray(1, c));
     EXPECT_EQ(calls, std::vector<std::string>{"Rcv_Dmnd_Data:MD0001230004561"});
+}
+
+TEST_F(ReceiverTest, BytesArrivingWhileAHandlerShowsABoxWaitTheirTurn) {
+    struct Case {
+        const char* name;
+        QByteArray during;  // what the line delivers while the box is open
+        QByteArray later;   // and after it closed
+        std::vector<std::string> after;
+    };
+    const Case cases[] = {
+        {"two whole frames", f("MX0002") + f("RL0003"), {}, {"Rcv_MaxDmnd_Data:MX0002", "Rcv_Rireki_Line:RL0003"}},
+        {"a frame begun in the box, ended after it", f("MX0002").left(4), f("MX0002").mid(4),
+         {"Rcv_MaxDmnd_Data:MX0002"}},
+        {"more than a frame may hold, then a good frame", "\x02" + QByteArray(Rcv_Limit + 100, '9') + f("RL0003"), {},
+         {"Rcv_Rireki_Line:RL0003"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        calls.clear();
+        app().entries.set("Rcv_Dmnd_Data", [this] {
+            calls.push_back("MD:" + g().Rcv_Buf.toStdString());
+            app().dialogs.msgBox({QStringLiteral("box"), QStringLiteral("title")});
+            // The handler still reads its own frame after the box.
+            calls.push_back("MD after the box:" + g().Rcv_Buf.toStdString());
+        });
+        t.dialogs().whileOpen = [&](const core::Prompt&) { receive(c.during); };
+        receive(f("MD0001"));
+        t.dialogs().whileOpen = nullptr;
+        receive(c.later);
+        std::vector<std::string> expect = {"MD:MD0001", "MD after the box:MD0001"};
+        expect.insert(expect.end(), c.after.begin(), c.after.end());
+        EXPECT_EQ(calls, expect);
+        EXPECT_EQ(g().Rcv_In_Frame, 0);
+    }
 }
 
 TEST_F(ReceiverTest, DispatchRoutesByFourThenTwoThenOneCharacters) {

@@ -1,7 +1,10 @@
 // The master unit's parameter replies "MP", "BR" and "PT".
 #include <gtest/gtest.h>
 
+#include <QDir>
+
 #include "live_demand_frames.h"
+#include "support/small_fs.h"
 
 namespace {
 
@@ -76,6 +79,22 @@ TEST_F(ParamRepliesTest, MpWriteFailureIsReported) {
     EXPECT_EQ(mokuPwr(), before);
     EXPECT_NE(g().Status_Msg, QStringLiteral("  読み取り完了"));
     EXPECT_EQ(g().Chui_kW, QStringLiteral("1500"));
+    EXPECT_EQ(g().MokuPwr_Rec, QStringLiteral("01500018000200015202400ON ON "));
+}
+
+TEST_F(ParamRepliesTest, MpOnAFullDiskKeepsFileAndThresholds) {
+    testkit::SmallFs fs(t.root());
+    if (!fs.mounted()) GTEST_SKIP() << fs.reason().toStdString();
+    QDir(t.root()).mkpath(QStringLiteral("ZRDAT/BASE"));
+    const QByteArray before = "\"01500018000200015202400ON ON \"\r\n";
+    t.writeRaw(core::kMokuPwrFile, before);
+    auto& f = start();
+    fs.fill();
+    receive(QStringLiteral("MP") + kTargets + QStringLiteral("ON "));
+    EXPECT_EQ(mokuPwr(), before);
+    EXPECT_EQ(f.Label6.Caption(), QStringLiteral("1500_Kw"));
+    EXPECT_EQ(g().MokuPwr_Rec, QStringLiteral("01500018000200015202400ON ON "));
+    EXPECT_TRUE(f.StatusBar1.Panel(2).contains(QStringLiteral("MOKUPWR.TXT")));
 }
 
 TEST_F(ParamRepliesTest, BrKeepsTheSpeedIndexes) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <algorithm>
 #include <QFile>
 
 #include "core/services.h"
@@ -160,18 +161,51 @@ TEST_F(UnitReplies, ReplyIsFiledUnderTheReadThatAskedNotUnderTheBlockShownNow) {
 
 TEST_F(UnitReplies, RepliesNoReadAskedForTouchNoFile) {
     const QString block3 = QStringLiteral("C:\\ZRDAT\\ZR1\\GRP01\\CONTOFF3.TXT");
-    const QString block7 = QStringLiteral("C:\\ZRDAT\\ZR1\\GRP01\\CONTOFF7.TXT");
     receive("E101ON0311111111");
     EXPECT_FALSE(QFile::exists(t.real(block3)));
     EXPECT_EQ(g().Status_Msg, kUnasked);
+}
 
-    // A read of block 3 is not answered by a reply for block 7; it still waits for its own.
-    core::Record_Settings_Read(app(), core::reply::ControlOnOff, {"01", "3", ""});
-    receive("E101ON0711111111");
-    EXPECT_FALSE(QFile::exists(t.real(block7)));
-    EXPECT_FALSE(QFile::exists(t.real(block3)));
-    receive("E101ON0310000001");
-    EXPECT_EQ(t.readRaw(block3), QByteArray("10000001\r\n"));
+TEST_F(UnitReplies, TheEchoPicksTheReadFirstThenTheOldestReadOfThatKind) {
+    struct Case {
+        const char* what;
+        std::vector<const char*> reads;  // blocks read, oldest first
+        std::vector<const char*> echoes;  // one reply each, in order
+        std::vector<const char*> filed;   // block each reply was filed under; "" dropped
+    };
+    const Case cases[] = {
+        {"echo matches", {"3"}, {"03"}, {"3"}},
+        {"echo differs, one read waits", {"3"}, {"07"}, {"3"}},
+        {"echo not a number", {"3"}, {"x "}, {"3"}},
+        {"two reads: echo first, then the oldest", {"3", "5"}, {"05", "09"}, {"5", "3"}},
+        {"two reads, neither echoed", {"3", "5"}, {"01", "01"}, {"3", "5"}},
+        {"none waits", {}, {"03"}, {""}},
+        {"more replies than reads", {"4"}, {"08", "04"}, {"4", ""}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        g().Settings_Reads.clear();
+        for (int b = 1; b <= 9; ++b) QFile::remove(t.real(QStringLiteral("C:\\ZRDAT\\ZR1\\GRP01\\CONTOFF%1.TXT").arg(b)));
+        // A waiting read of another kind never takes these replies.
+        core::Record_Settings_Read(app(), core::reply::AlarmOnOff, {"01", "2", ""});
+        for (const char* r : c.reads) core::Record_Settings_Read(app(), core::reply::ControlOnOff, {"01", r, ""});
+        for (size_t i = 0; i < c.echoes.size(); ++i) {
+            const QByteArray flags = QByteArray("1000000") + char('1' + i);
+            receive("E101ON" + QByteArray(c.echoes[i]) + flags);
+            const QString filed = QString::fromLatin1(c.filed[i]);
+            if (filed.isEmpty()) {
+                EXPECT_EQ(g().Status_Msg, kUnasked) << i;
+                continue;
+            }
+            EXPECT_EQ(t.readRaw(QStringLiteral("C:\\ZRDAT\\ZR1\\GRP01\\CONTOFF") + filed + QStringLiteral(".TXT")),
+                      flags + "\r\n")
+                << i;
+        }
+        EXPECT_EQ(QDir(t.real(QStringLiteral("C:\\ZRDAT\\ZR1\\GRP01"))).entryList({QStringLiteral("CONTOFF*")}).size(),
+                  static_cast<qsizetype>(std::count_if(c.filed.begin(), c.filed.end(), [](const char* f) { return *f; })));
+        ASSERT_EQ(g().Settings_Reads.size(), 1u);
+        EXPECT_EQ(g().Settings_Reads.front().reply, core::reply::AlarmOnOff);
+    }
 }
 
 TEST_F(UnitReplies, TwoReadsInFlightEachGetTheirOwnAnswer) {
@@ -219,12 +253,13 @@ TEST_F(UnitReplies, AFailedWriteIsNotReportedAsARead) {
 
 TEST_F(UnitReplies, ChannelCountsReplaceMaxChOnlyWhenAllDigits) {
     auto& w = app().forms.show<Form28>();
+    g().Max_Ch_Aircon = QStringLiteral("40");
     receive("E101CH0102030405");
     EXPECT_EQ(t.readRaw(core::kMaxChFile), QByteArray("\"0102030405\"\r\n"));
     EXPECT_EQ(g().Status_Msg, kReadDone);
-    EXPECT_EQ(g().Max_Ch_Aircon, QStringLiteral("01"));
-    EXPECT_EQ(g().Max_Ch_No5, QStringLiteral("05"));
-    EXPECT_EQ(w.refreshed, std::vector<std::string>{"MAX_CH"});
+    // The counts in memory wait for the next Load_MAX_CH.
+    EXPECT_EQ(g().Max_Ch_Aircon, QStringLiteral("40"));
+    EXPECT_EQ(w.refreshed, std::vector<std::string>{"CH"});
 
     for (const QByteArray& body : {QByteArray("E101CH01020304"), QByteArray("E101CH01O2030405"),
                                    QByteArray("E101CH 102030405"), QByteArray("E101CH01020304\"5")}) {

@@ -1,0 +1,180 @@
+#include "sim/demand_download.h"
+
+#include <QStringList>
+#include <memory>
+
+#include "sim/demand.h"
+#include "sim/master_sim.h"
+
+namespace sim {
+
+namespace {
+
+QByteArray digits(long long v, int width) {
+    if (v < 0) v = 0;
+    return QByteArray::number(v).rightJustified(width, '0').right(width);
+}
+
+QByteArray targetsOf(const MasterSim& sim) {
+    auto it = sim.store.find("MPW");
+    return it == sim.store.end() || it->second.size() != kDefaultTargets.size() ? kDefaultTargets : it->second;
+}
+
+// The answer being sent. Each request or "FN" starts a new epoch, so the
+// steps scheduled for an earlier answer fall away.
+struct Answer {
+    int paceMs = 2;
+    int stallAfter = -1;
+    bool stopComplete = false;
+    int epoch = 0;
+    bool active = false;
+    bool maxima = false;
+    QDate next, last;
+    int slot = 0;
+    int records = 0;
+};
+using AnswerPtr = std::shared_ptr<Answer>;
+
+// Last half hour the master has of `day`: all 48 of a past day, up to the
+// running one (or the last complete one) today, none of a day to come.
+int lastSlot(const MasterSim& s, const Answer& a, const QDate& day) {
+    const QDateTime now = s.clock();
+    if (day < now.date()) return 47;
+    if (day > now.date()) return -1;
+    const int running = now.time().hour() * 2 + (now.time().minute() >= 30 ? 1 : 0);
+    return a.stopComplete ? running - 1 : running;
+}
+
+void step(MasterSim& s, const AnswerPtr& a, int epoch);
+
+void next(MasterSim& s, const AnswerPtr& a) {
+    const int epoch = a->epoch;
+    s.after(a->paceMs, [a, epoch](MasterSim& m) { step(m, a, epoch); });
+}
+
+void step(MasterSim& s, const AnswerPtr& a, int epoch) {
+    if (epoch != a->epoch || !a->active) return;
+    if (a->next > a->last) {
+        a->active = false;
+        if (a->maxima) s.send("DK");
+        return;
+    }
+    if (a->stallAfter >= 0 && a->records >= a->stallAfter) {
+        a->stallAfter = -1;
+        a->active = false;
+        return;
+    }
+    if (a->maxima) {
+        s.send(maxDemandBody(a->next, targetsOf(s)));
+        ++a->records;
+        a->next = a->next.addDays(1);
+        next(s, a);
+        return;
+    }
+    if (a->slot <= lastSlot(s, *a, a->next)) {
+        s.send(demandRecordBody(a->next, a->slot, targetsOf(s)));
+        ++a->records;
+        ++a->slot;
+    } else {
+        s.send("DK");
+        a->slot = 0;
+        a->next = a->next.addDays(1);
+        if (a->next > a->last) a->active = false;
+    }
+    next(s, a);
+}
+
+// Days asked for: the month up to today, or the one day.
+void begin(MasterSim& s, const AnswerPtr& a, const QDate& first, const QDate& last, bool maxima) {
+    ++a->epoch;
+    a->active = first.isValid() && last.isValid();
+    a->maxima = maxima;
+    a->next = first;
+    a->last = std::min(last, s.clock().date());
+    a->slot = 0;
+    a->records = 0;
+    if (a->active && a->next > a->last && !maxima) {
+        // Nothing kept for a day to come: the day ends at once.
+        a->last = a->next;
+    }
+    next(s, a);
+}
+
+int field(const QByteArray& body, int from, int len) { return body.mid(from, len).toInt(); }
+
+// "DMM"/"LDOYM": code, flag, yy, mm, "01"; "DMD"/"LDOYD": code, flag, yy, mm, dd.
+MasterSim::Handler demandHandler(const AnswerPtr& a, int codeLen, bool month) {
+    return [a, codeLen, month](MasterSim& s, const Request& r) {
+        const int yy = field(r.body, codeLen + 1, 2);
+        const int mm = field(r.body, codeLen + 3, 2);
+        const int dd = field(r.body, codeLen + 5, 2);
+        const QDate first(2000 + yy, mm, month ? 1 : dd);
+        const QDate last = month && first.isValid() ? first.addMonths(1).addDays(-1) : first;
+        begin(s, a, first, last, false);
+    };
+}
+
+}  // namespace
+
+DemandRecord demandRecord(const QDate& day, int slot, const QByteArray& targets) {
+    const QDateTime from(day, QTime(slot / 2, slot % 2 ? 30 : 0));
+    double sum = 0;
+    for (int m = 0; m < 30; ++m) sum += demandLoadKw(from.addSecs(m * 60 + 30), 100);
+    const double kw = sum / 30.0;
+    DemandRecord r;
+    r.demand = static_cast<int>(std::llround(kw * 10));
+    r.energy = static_cast<int>(std::llround(kw * 5));
+    static const char kAlarm[] = {'0', '2', '3', '4'};
+    r.alarm = kAlarm[alarmLevel(targets, kw, 30)];
+    return r;
+}
+
+QByteArray demandRecordBody(const QDate& day, int slot, const QByteArray& targets) {
+    const DemandRecord r = demandRecord(day, slot, targets);
+    return "MD0" + digits(r.demand, 6) + digits(r.energy, 6) + r.alarm;
+}
+
+QByteArray maxDemandBody(const QDate& day, const QByteArray& targets) {
+    int best = 0;
+    for (int s = 1; s < 48; ++s)
+        if (demandRecord(day, s, targets).demand > demandRecord(day, best, targets).demand) best = s;
+    return "MX0" + digits(best / 2, 2) + (best % 2 ? "30" : "00") + digits(demandRecord(day, best, targets).demand, 6) +
+           "00";
+}
+
+void installDemandDownload(MasterSim& sim) {
+    auto a = std::make_shared<Answer>();
+    sim.onRequest("DMM", demandHandler(a, 3, true));
+    sim.onRequest("DMD", demandHandler(a, 3, false));
+    sim.onRequest("LDOYM", demandHandler(a, 5, true));
+    sim.onRequest("LDOYD", demandHandler(a, 5, false));
+    sim.onRequest("MXD", [a](MasterSim& s, const Request& r) {
+        const QDate first(2000 + field(r.body, 4, 2), field(r.body, 6, 2), 1);
+        begin(s, a, first, first.isValid() ? first.addMonths(1).addDays(-1) : first, true);
+    });
+    sim.onStopRequest([a](MasterSim& s) {
+        if (!a->active) return;
+        ++a->epoch;
+        a->active = false;
+        s.send("DK");
+    });
+
+    // A whole number of at least 0 into `target`.
+    auto count = [&sim](const QString& name, const QString& help, int Answer::*target, const AnswerPtr& ans) {
+        sim.onCommand(name, [ans, help, target](MasterSim&, const QStringList& args) {
+            bool ok = false;
+            const int n = args.value(0).toInt(&ok);
+            if (!ok || n < 0) return help;
+            (*ans).*target = n;
+            return QString();
+        });
+    };
+    count(QStringLiteral("dl-pace"), QStringLiteral("dl-pace needs milliseconds"), &Answer::paceMs, a);
+    count(QStringLiteral("dl-stall"), QStringLiteral("dl-stall needs a record count"), &Answer::stallAfter, a);
+    sim.onCommand(QStringLiteral("dl-complete"), [a](MasterSim&, const QStringList& args) {
+        a->stopComplete = args.value(0) != QLatin1String("off");
+        return QString();
+    });
+}
+
+}  // namespace sim

@@ -1,0 +1,32 @@
+#pragma once
+// The master unit's demand records: 48 half hours a day from its demand
+// model and targets, served to "DMM"/"DMD" (and the repeater's "LDOYM"/
+// "LDOYD") as "MD" records and a "DK" per day, and to "MXD" as one "MX" per
+// day and a "DK".
+#include <QByteArray>
+#include <QDate>
+
+namespace sim {
+
+class MasterSim;
+
+// One half hour as the master unit keeps it: the demand (average kW of the
+// half hour, in 0.1 kW), the energy of the half hour (0.1 kWh) and the alarm
+// digit ("0" none, "2" caution, "3" warning, "4" limit against the targets).
+struct DemandRecord {
+    int demand = 0;
+    int energy = 0;
+    char alarm = '0';
+};
+DemandRecord demandRecord(const QDate& day, int slot, const QByteArray& targets);
+// "MD" body of that half hour.
+QByteArray demandRecordBody(const QDate& day, int slot, const QByteArray& targets);
+// "MX" body of the day: the time and value of its highest half hour.
+QByteArray maxDemandBody(const QDate& day, const QByteArray& targets);
+
+// Commands: "dl-pace MS" (time between records), "dl-stall N" (the next
+// answer stops after N records, once), "dl-complete on|off" (today ends at
+// the last complete half hour, without waiting for "FN").
+void installDemandDownload(MasterSim& sim);
+
+}  // namespace sim

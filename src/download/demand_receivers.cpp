@@ -1,0 +1,226 @@
+// The demand replies: "MD" half-hour records and "MX" daily maxima into the
+// work files, "DK" files the day (and the month) into the archive and moves
+// the job on.
+#include "core/services.h"
+#include "download/services.h"
+#include "link/services.h"
+
+namespace download {
+
+using core::App;
+using core::digitsAt;
+using core::mid;
+using core::TransferKind;
+using core::two;
+
+namespace {
+
+const QString kViewerTitle = QStringLiteral("Tolvane_Viewer");
+const QString kDone = QStringLiteral("ダウンロード終了");
+const QChar kTab = u'\t';
+
+QString alarmDigit(const QString& body) {
+    const QString d = mid(body, 16, 1);
+    return d.size() == 1 && d[0] >= u'0' && d[0] <= u'7' ? d : QStringLiteral("0");
+}
+
+QString slotLabel(int slot) {
+    if (slot < 0 || slot > 47) return {};
+    return two(slot / 2) + (slot % 2 ? QStringLiteral(":30") : QStringLiteral(":00"));
+}
+
+// Each record of the running transfer gives the master unit three more seconds.
+void rearmTimeout(App& app) {
+    if (core::Form1* f = app.form1()) f->Timer7.restart(3000);
+}
+
+void sendStop(App& app) {
+    app.g.Dl_Stop = 1;
+    mlink::Output_Frame(app, Stop_Req());
+}
+
+void tellWindow(App& app, int window, const QString& text) {
+    app.g.Dl_Win_Msg = text;
+    app.forms.refresh(window, kDlPanel);
+}
+
+// Work file into the archive. A work file that is not there (a day without
+// records) files nothing, so an archived day is never replaced by an empty one.
+void archive(App& app, const QString& work, const QString& target) {
+    if (target.isEmpty() || !app.files.exists(work)) return;
+    app.files.copy(work, target);
+}
+
+void fileDay(App& app, const core::Transfer& x) {
+    archive(app, kDmdayWork, Dmday_Archive(x.yy, x.mm, app.g.Dmnd_DD));
+}
+
+void removeWork(App& app, const QString& file) {
+    if (app.files.exists(file)) app.files.remove(file);
+}
+
+void maximaEnd(App& app) {
+    auto& g = app.g;
+    const core::Transfer x = g.Xfer;
+    tellWindow(app, 10, kDone);
+    if (core::Form1* f = app.form1()) {
+        f->Timer5.restart(10000);
+        f->Timer7.setEnabled(false);
+    }
+    g.Dl_State = 0;
+    archive(app, kMxdmdWork, MaxDmnd_Archive(x.yy, x.mm));
+    g.MaxDmnd_YY = x.yy;
+    g.MaxDmnd_MM = x.mm;
+    // The view reads the finished transfer's context, then it is over.
+    app.entries.call("Show_MAXDMD_Month");
+    g.Xfer = {};
+}
+
+void dayEnd(App& app, const core::Transfer& x) {
+    tellWindow(app, 11, kDone);
+    fileDay(app, x);
+    app.entries.call("Show_DMND_Day");
+    if (!x.job) tellWindow(app, 5, kDone);
+    app.setPanel2(kViewerTitle);
+    if (core::Form1* f = app.form1()) f->Timer7.setEnabled(false);
+    Job_Reset(app);
+}
+
+void nextDay(App& app, const core::Transfer& x) {
+    auto& g = app.g;
+    fileDay(app, x);
+    removeWork(app, kDmdayWork);
+    if (core::Form1* f = app.form1()) {
+        f->Timer7.restart(3000);
+        f->Timer5.setEnabled(false);
+    }
+    g.Dmnd_DD = g.Dmnd_DD + 1;
+    g.Slot_No = 0;
+    if (!x.job)
+        tellWindow(app, 5,
+                   two(g.Dmnd_YY) + QStringLiteral("年") + two(g.Dmnd_MM) + QStringLiteral("月") + two(g.Dmnd_DD) +
+                       QStringLiteral("日_ﾀﾞｳﾝﾛｰﾄﾞ中"));
+}
+
+// "LG3" done: the air-conditioner logs of channel 1 follow from the step runner.
+void toSlaveLogs(App& app) {
+    auto& g = app.g;
+    g.Auto_Seq = QStringLiteral("KLG3");
+    g.Unit_Kind = QStringLiteral("ZR1");
+    g.Koki_Kind.clear();
+    g.Pwr_Mode.clear();
+    g.Temp_Mode.clear();
+    g.Log_Cmd = QStringLiteral("GL");
+    g.Grp_No = QStringLiteral("01");
+    g.Ch_No = 1;
+    core::Load_CH_Names(app);
+    using R = core::Aircon_Channel_Record;
+    g.Koki_Coef = static_cast<short>(core::cint(core::val(g.Form19.cell(1, R::Correction))));
+    g.Koki_Offset = static_cast<short>(core::cint(core::val(g.Form19.cell(1, R::FanCurrent))));
+    if (core::Form1* f = app.form1()) {
+        f->Timer3.restart(1500);
+        f->Timer5.restart(2500);
+    }
+    g.Dl_State = 0;
+}
+
+void monthEnd(App& app, const core::Transfer& x) {
+    auto& g = app.g;
+    archive(app, kDmndWork, Dmnd_Month_Archive(x.yy, x.mm));
+    fileDay(app, x);
+    removeWork(app, kDmdayWork);
+    g.Dl_State = 0;
+    g.Xfer = {};
+    if (x.job && x.jobStep == QLatin1String("DM3")) {
+        const QDate next = QDate::fromString(g.Dmnd_Date, QStringLiteral("yyyy/MM/dd"));
+        if (next.isValid() && app.clock.now().date() > next) {
+            g.Dl_YY = mid(g.Dmnd_Date, 3, 2);
+            g.Dl_MM = mid(g.Dmnd_Date, 6, 2);
+            g.Dl_DD = QStringLiteral("01");
+            g.Auto_Seq = QStringLiteral("LG3");
+            // A closed port ends the job by the port rule.
+            Start_Dmnd_Month_Get(app);
+        } else {
+            Job_Reset(app);
+        }
+        return;
+    }
+    if (x.job && x.jobStep == QLatin1String("LG3")) {
+        toSlaveLogs(app);
+        return;
+    }
+    if (x.job) {
+        Job_Reset(app);
+        return;
+    }
+    tellWindow(app, 5, kDone);
+    app.setPanel2(kViewerTitle);
+    if (core::Form1* f = app.form1()) {
+        f->Timer5.setEnabled(true);
+        f->Timer7.setEnabled(false);
+    }
+}
+
+}  // namespace
+
+void Rcv_Dmnd_Data(App& app) {
+    auto& g = app.g;
+    // Only the records of a demand transfer: during a slave log or the maxima
+    // they would shift that transfer's counters.
+    if (g.Dl_State == 0 || !g.Xfer.demand() || g.Dl_Stop == 1) return;
+    rearmTimeout(app);
+    const core::Transfer& x = g.Xfer;
+    if (x.stopDay != 0 && x.stopSlot == g.Slot_No && x.stopDay == g.Dmnd_DD) {
+        // The half hour in progress: not over yet, so not stored.
+        sendStop(app);
+        return;
+    }
+    const QString& b = g.Rcv_Buf;
+    const QString first = digitsAt(b, 4, 6);
+    const QString second = digitsAt(b, 10, 6);
+    const QString alarm = alarmDigit(b);
+    const QString date = two(g.Dmnd_YY) + u'/' + two(g.Dmnd_MM) + u'/' + two(g.Dmnd_DD);
+    app.files.appendLine(kDmndWork, date + kTab + slotLabel(g.Slot_No) + kTab + first + kTab + second + kTab + alarm);
+    app.files.appendLine(kDmdayWork, two(g.Slot_No) + kTab + first + kTab + second + kTab + alarm);
+    g.Slot_No = g.Slot_No + 1;
+    g.Rcv_Buf.clear();
+}
+
+void Rcv_MaxDmnd_Data(App& app) {
+    auto& g = app.g;
+    if (g.Dl_State == 0 || g.Xfer.kind != TransferKind::MaxDemand || g.Dl_Stop == 1) return;
+    rearmTimeout(app);
+    const core::Transfer& x = g.Xfer;
+    g.Day_No = g.Day_No + 1;
+    g.Rec_Count = g.Rec_Count - 1;
+    const QString& b = g.Rcv_Buf;
+    const QString date = two(x.yy) + u'/' + two(x.mm) + u'/' + two(g.Day_No);
+    app.files.appendLine(kMxdmdWork,
+                         date + kTab + digitsAt(b, 4, 2) + u':' + digitsAt(b, 6, 2) + kTab + digitsAt(b, 8, 6));
+    g.Rcv_Buf.clear();
+    // The current month ends with yesterday, any other with its last day.
+    if ((x.stopDay != 0 && x.stopDay == g.Day_No + 1) || g.Rec_Count == 0) sendStop(app);
+}
+
+void Rcv_Dmnd_End(App& app) {
+    auto& g = app.g;
+    if (g.Dl_State == 0) return;
+    if (g.Xfer.kind == TransferKind::MaxDemand) {
+        maximaEnd(app);
+        return;
+    }
+    // A slave-log transfer ends with its own replies.
+    if (!g.Xfer.demand()) return;
+    const core::Transfer x = g.Xfer;
+    if (!x.job) app.forms.refresh(5, kDlProgress);
+    g.Rec_Count = g.Rec_Count - 1;
+    if (x.kind == TransferKind::DemandDay) {
+        dayEnd(app, x);
+    } else if (g.Rec_Count > 0) {
+        nextDay(app, x);
+    } else {
+        monthEnd(app, x);
+    }
+}
+
+}  // namespace download

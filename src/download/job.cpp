@@ -1,0 +1,180 @@
+// The daily job: the daily check (Timer9), the step runner (Timer3) and the
+// two demand starters they call.
+#include "core/services.h"
+#include "download/services.h"
+
+namespace download {
+
+using core::App;
+using core::mid;
+using core::TransferKind;
+using core::val;
+
+namespace {
+
+int num(const QString& text) { return static_cast<int>(val(text)); }
+
+const QString kDateFormat = QStringLiteral("yyyy/MM/dd");
+
+// A date "yyyy/mm/dd" with checked digits, else nothing.
+std::optional<QDate> dateOf(const QString& line) {
+    if (line.size() < 10 || line[4] != u'/' || line[7] != u'/') return std::nullopt;
+    if (!core::isDigits(mid(line, 1, 4), 4) || !core::isDigits(mid(line, 6, 2), 2) ||
+        !core::isDigits(mid(line, 9, 2), 2))
+        return std::nullopt;
+    const QDate d = QDate::fromString(line.left(10), kDateFormat);
+    if (!d.isValid()) return std::nullopt;
+    return d;
+}
+
+void setWorkingDate(core::Globals& g, const QString& date) {
+    g.Dl_YY = mid(date, 3, 2);
+    g.Dl_MM = mid(date, 6, 2);
+    g.Dl_DD = mid(date, 9, 2);
+}
+
+// Where a step takes its working date from.
+enum class DateFrom { Today, LogDay, NextMonth };
+
+struct JobStep {
+    const char* name;      // Auto_Seq
+    DateFrom date;
+    const char* kokiKind;  // Koki_Kind set first; nullptr: untouched
+    const char* starter;   // called by name
+    const char* then;      // Auto_Seq once started; nullptr: unchanged
+};
+
+// The step runner's table. The other moves of the job are made where their
+// event arrives: the daily check below, the demand end ("DM3" -> "LG3" ->
+// "KLG3", the job reset) and the slave-log results (channel to channel, family
+// to family, the ADD month, the end with LOGDAY.TXT).
+constexpr JobStep kSteps[] = {
+    {"DM2", DateFrom::Today, nullptr, "Start_Dmnd_Day_Get", "LG2"},
+    {"KLG3", DateFrom::LogDay, "", "Start_Koki_Month_Get", nullptr},
+    {"KLG3ADD", DateFrom::NextMonth, "", "Start_Koki_Month_Get", nullptr},
+    {"LLG3", DateFrom::LogDay, "LG", "Start_Koki_Month_Get", nullptr},
+    {"LLG3ADD", DateFrom::NextMonth, "LG", "Start_Koki_Month_Get", nullptr},
+    {"PLG3", DateFrom::LogDay, "", "Start_Pwr_Month_Get", nullptr},
+    {"PLG3ADD", DateFrom::NextMonth, "", "Start_Pwr_Month_Get", nullptr},
+};
+
+const JobStep* stepOf(const QString& seq) {
+    for (const JobStep& s : kSteps)
+        if (seq == QLatin1String(s.name)) return &s;
+    return nullptr;
+}
+
+void takeDate(App& app, DateFrom from) {
+    auto& g = app.g;
+    switch (from) {
+        case DateFrom::Today:
+            setWorkingDate(g, app.clock.now().date().toString(kDateFormat));
+            break;
+        case DateFrom::LogDay:
+            setWorkingDate(g, g.Log_Day);
+            break;
+        case DateFrom::NextMonth:
+            setWorkingDate(g, g.Log_Next_Month);
+            g.Dl_DD = QStringLiteral("01");
+            break;
+    }
+}
+
+// Runs a job step's starter; a step that does not start ends the job, so
+// nothing is left busy with no transfer to end it.
+bool startStep(App& app, const char* starter) {
+    if (core::transferRunning(app.g)) {
+        End_Job(app);
+        return false;
+    }
+    app.entries.call(starter);
+    if (core::transferRunning(app.g)) return true;
+    End_Job(app);
+    return false;
+}
+
+core::Transfer demandTransfer(App& app, TransferKind kind) {
+    const auto& g = app.g;
+    core::Transfer x;
+    x.kind = kind;
+    x.yy = num(g.Dl_YY);
+    x.mm = num(g.Dl_MM);
+    x.job = !g.Auto_Seq.isEmpty();
+    x.jobStep = g.Auto_Seq;
+    Set_Stop_Point(app, x);
+    return x;
+}
+
+}  // namespace
+
+bool Start_Dmnd_Month_Get(App& app) {
+    TransferStart s;
+    s.xfer = demandTransfer(app, TransferKind::DemandMonth);
+    s.xfer.firstDay = 1;
+    s.xfer.days = Month_Days(app, s.xfer.yy, s.xfer.mm);
+    s.frame = Dmnd_Month_Req(Year_Flag(s.xfer.yy), s.xfer.yy, s.xfer.mm);
+    s.mainPanel = QStringLiteral("ﾃﾞﾏﾝﾄﾞ ﾃﾞｰﾀ取得中");
+    return Begin_Transfer(app, s);
+}
+
+bool Start_Dmnd_Day_Get(App& app) {
+    auto& g = app.g;
+    if (core::transferRunning(g)) return false;
+    const QString now = app.clock.now().time().toString(QStringLiteral("hh:mm:ss"));
+    g.Now_HH = mid(now, 1, 2);
+    g.Now_MN = mid(now, 4, 2);
+    TransferStart s;
+    s.xfer = demandTransfer(app, TransferKind::DemandDay);
+    s.xfer.firstDay = num(g.Dl_DD);
+    s.xfer.days = 1;
+    s.frame = Dmnd_Day_Req(s.xfer.yy, s.xfer.mm, s.xfer.firstDay);
+    s.mainPanel = QStringLiteral("ﾃﾞﾏﾝﾄﾞ ﾃﾞｰﾀ取得中");
+    return Begin_Transfer(app, s);
+}
+
+void Daily_Check(App& app) {
+    auto& g = app.g;
+    core::Form1* f = app.form1();
+    if (!f) return;
+    const int minute = num(g.Now_MN);
+    const bool offMinute = minute < 2 || (minute >= 28 && minute <= 31) || minute > 57;
+    // Away from the period ends, and never over a running transfer: try again later.
+    if (offMinute || core::transferRunning(g)) {
+        f->Timer9.restart(50000);
+        return;
+    }
+    f->Timer9.setEnabled(false);
+    const QDate today = app.clock.now().date();
+    const QString line = app.files.firstLine(kLogDay);
+    if (const auto logged = dateOf(line)) {
+        g.Log_Day = g.Dmnd_Date = line.left(10);
+        setWorkingDate(g, g.Log_Day);
+        if (today > *logged) {
+            g.Dmnd_Date = g.Log_Next_Month =
+                QDate(logged->year(), logged->month(), 1).addMonths(1).toString(kDateFormat);
+            g.Auto_Seq = QStringLiteral("DM3");
+            startStep(app, "Start_Dmnd_Month_Get");
+        } else {
+            g.Auto_Seq = QStringLiteral("LG1");
+            startStep(app, "Start_Dmnd_Day_Get");
+        }
+        return;
+    }
+    // No last logged day: today's data, and from now on a day to go by.
+    g.Auto_Seq = QStringLiteral("LG1");
+    startStep(app, "Start_Dmnd_Day_Get");
+    app.files.writeLines(kLogDay, {today.toString(kDateFormat)});
+}
+
+void Step_Runner(App& app) {
+    auto& g = app.g;
+    const JobStep* step = stepOf(g.Auto_Seq);
+    // Any other step leaves the runner armed, to look again at its next tick.
+    if (!step) return;
+    if (core::Form1* f = app.form1()) f->Timer3.setEnabled(false);
+    takeDate(app, step->date);
+    if (step->kokiKind) g.Koki_Kind = QString::fromLatin1(step->kokiKind);
+    if (startStep(app, step->starter) && step->then) g.Auto_Seq = QString::fromLatin1(step->then);
+}
+
+}  // namespace download

@@ -1,0 +1,80 @@
+#include "settings_ac/alarm_order_window.h"
+
+#include "core/services.h"
+#include "core/settings_file_reads.h"
+#include "settings_ac/frames.h"
+
+namespace settings_ac {
+
+using core::App;
+using core::SettingsKind;
+
+namespace {
+
+BlockSpec blockSpec() {
+    BlockSpec b;
+    b.list = kChBlocks;
+    b.columns = {{QStringLiteral("番号"), 800},   {QStringLiteral("CH 名"), 3300}, {QStringLiteral("第一段"), 900},
+                 {QStringLiteral("第二段"), 900}, {QStringLiteral("第三段"), 900}, {QStringLiteral("第四段"), 900},
+                 {QStringLiteral("第五段"), 900}, {QStringLiteral("第六段"), 900}};
+    b.blockGlobals = {&core::BaseGlobals::Alrm_Grp_Block, &core::BaseGlobals::CH_Block};
+    b.blockText = QStringLiteral("  警報順序設定　: ");
+    b.tints = {{2, QColor(100, 255, 200)}, {4, QColor(180, 255, 100)}, {7, QColor(255, 155, 60)}};
+    return b;
+}
+
+}  // namespace
+
+Form16::Form16(App& a)
+    : BlockWindow(a, {Number, QStringLiteral("警報順序設定"), 3000, 4000, 10200, 5700}, blockSpec()),
+      Command2(*this, QStringLiteral("Command2"), QStringLiteral("読取")),
+      Command1(*this, QStringLiteral("Command1"), QStringLiteral("書込")),
+      Command4(*this, QStringLiteral("Command4"), kOnWide),
+      Command5(*this, QStringLiteral("Command5"), kOffWide),
+      StatusBar1(*this, QStringLiteral("StatusBar1"), 2) {
+    Combo1.place(120, 120, 2200, 330);
+    Combo2.place(2440, 120, 2800, 330);
+    Command4.place(5500, 100, 900, 400);
+    Command5.place(6500, 100, 900, 400);
+    Command2.place(7800, 100, 1000, 400);
+    Command1.place(8900, 100, 1000, 400);
+    MSFlexGrid1.place(120, 620, 9900, 4600);
+    StatusBar1.setPanelWidth(1, 1500);
+    fillButton(Command4, MSFlexGrid1, kOnWide);
+    fillButton(Command5, MSFlexGrid1, kOffWide);
+    Command2.onClick = [this] { Command2_Click(); };
+    Command1.onClick = [this] { Command1_Click(); };
+    mirrorInto(StatusBar1);
+}
+
+core::SettingsSelection Form16::shownSelection() const { return core::currentSelection(app, SettingsKind::ALRM_GRP); }
+
+void Form16::reloadBlock() {
+    core::Load_ALRM_GRP(app);
+    core::Load_CH_Names(app);
+    app.g.Form_No = Number;
+    core::Show_CH_Names8(app);
+}
+
+void Form16::Command2_Click() {
+    Read r;
+    r.at = shownSelection();
+    r.body = AGR_Body(r.at.grp, r.at.sel);
+    r.reply = core::reply::AlarmOrder;
+    r.text = QStringLiteral("警報順序データ読み込み中");
+    runRead(app, r);
+}
+
+void Form16::Command1_Click() {
+    const auto at = shownSelection();
+    Write w;
+    w.file = core::settingsPath(SettingsKind::ALRM_GRP, at).value_or(QString());
+    w.lines = flagColumns(MSFlexGrid1, 2, 7);
+    w.text = QStringLiteral("警報順序データ書き込み中");
+    // Empty cells come back as ＯＦＦ, as they were stored; the names stay.
+    w.refill = [this] { core::Load_ALRM_GRP(app); };
+    w.body = AGW_Body(at.grp, at.sel, w.lines.join(QString()));
+    runWrite(app, w);
+}
+
+}  // namespace settings_ac

@@ -1,0 +1,92 @@
+#include "settings_ac/block_window.h"
+
+#include <algorithm>
+
+#include "core/services.h"
+
+namespace settings_ac {
+
+using core::App;
+
+QString BlockList::item(int index) const {
+    const int end = last > 0 ? last : size * count;
+    const int first = index * size + 1;
+    return prefix + u'_' + core::two(first) + QStringLiteral("--") + prefix + u'_' +
+           core::two(std::min(first + size - 1, end));
+}
+
+QString BlockList::label(int block, int row) const { return prefix + u'_' + core::two(size * (block - 1) + row); }
+
+BlockWindow::BlockWindow(App& a, const WindowSpec& spec, const BlockSpec& blocks)
+    : SettingsWindow(a, spec),
+      MSFlexGrid1(*this, QStringLiteral("MSFlexGrid1"), blocks.list.size + 1, static_cast<int>(blocks.columns.size()), 1,
+                  blocks.fixedCols),
+      Combo1(*this, QStringLiteral("Combo1")),
+      Combo2(*this, QStringLiteral("Combo2")),
+      blocks_(blocks) {
+    for (int i = 0; i < blocks_.list.count; ++i) Combo1.AddItem(blocks_.list.item(i));
+    Combo1.setText(blocks_.list.item(0));
+    Combo1.onClick = [this] { Combo1_Click(); };
+}
+
+void BlockWindow::load() {
+    const auto& cols = blocks_.columns;
+    for (int c = 0; c < static_cast<int>(cols.size()); ++c) {
+        MSFlexGrid1.setColWidth(c, cols[c].width);
+        if (blocks_.centred) {
+            MSFlexGrid1.setColAlignment(c, ui::Align::Center);
+            MSFlexGrid1.setFixedAlignment(c, ui::Align::Center);
+        }
+        MSFlexGrid1.setTextMatrix(0, c, cols[c].header);
+    }
+    labelRows(1);
+    setBlock(1);
+    reloadBlock();
+    core::fillGroupList(app, Combo2);
+    for (const auto& [col, colour] : blocks_.tints)
+        for (int r = 1; r <= blocks_.list.size; ++r) MSFlexGrid1.setCellBackColorAt(r, col, colour);
+    MSFlexGrid1.setVisible(true);
+    MSFlexGrid1.setRedraw(true);
+}
+
+void BlockWindow::Combo1_Click() {
+    const int index = Combo1.ListIndex();
+    if (index < 0) return;
+    MSFlexGrid1.setRedraw(false);
+    MSFlexGrid1.setVisible(false);
+    setBlock(index + 1);
+    app.g.CH_Block_Name = Combo1.List(index);
+    labelRows(index + 1);
+    for (int r = 1; r <= blocks_.list.size; ++r) MSFlexGrid1.setTextMatrix(r, 1, QString());
+    app.setStatus(blocks_.blockText + app.g.CH_Block_Name);
+    reloadBlock();
+    MSFlexGrid1.setVisible(true);
+    MSFlexGrid1.setRedraw(true);
+}
+
+int BlockWindow::block() const {
+    if (blocks_.blockGlobals.empty()) return 1;
+    return static_cast<int>(core::val(app.g.*blocks_.blockGlobals.front()));
+}
+
+void BlockWindow::setBlock(int block) {
+    for (auto member : blocks_.blockGlobals) app.g.*member = QString::number(block);
+}
+
+void BlockWindow::labelRows(int block) {
+    for (int r = 1; r <= blocks_.list.size; ++r) MSFlexGrid1.setTextMatrix(r, 0, blocks_.list.label(block, r));
+}
+
+QStringList flagColumns(const ui::Grid& grid, int first, int last, int rows, const QString& on) {
+    QStringList out;
+    for (int c = first; c <= last; ++c) {
+        QString line;
+        for (int r = 1; r <= rows; ++r) line += grid.TextMatrix(r, c) == on ? u'1' : u'0';
+        out << line;
+    }
+    return out;
+}
+
+QString twoDigits(const QString& sel) { return core::two(static_cast<int>(core::val(sel))); }
+
+}  // namespace settings_ac

@@ -1,0 +1,54 @@
+#pragma once
+// A console with its main window open on a memory line, for the download tests.
+#include <QDateTime>
+#include <QString>
+
+#include "core/services.h"
+#include "download/services.h"
+#include "link/services.h"
+#include "support/test_app.h"
+
+namespace dltest {
+
+// Alarm conditions with the automatic download switch on (or "OFF").
+inline QByteArray mokuPwr(const char* autoMode = "ON ") {
+    return QByteArray("\"01500018000200015202400ON ") + autoMode + "\"\r\n";
+}
+
+class DownloadTest : public testkit::AppTest {
+protected:
+    // Opens the main window at `now`; the port is open unless told otherwise.
+    core::Form1& start(const QDateTime& now, const char* autoMode = "ON ") {
+        t.writeRaw(core::kMokuPwrFile, mokuPwr(autoMode));
+        t.setNow(now);
+        port = &mlink::Use_Memory_Port(app());
+        core::Form1& f = app().forms.show<core::Form1>();
+        f.Timer8.setEnabled(false);  // the live demand requests are not what these tests look at
+        port->clearWritten();
+        return f;
+    }
+    core::Form1& form() { return *app().form1(); }
+    void receive(const QString& body) { mlink::MSCport_Receive(app(), mlink::Master_Frame(body)); }
+    // Frames written since the last look, as text ("DMM0240401", "FN"),
+    // without the status polling ("E101RS01") that runs between transfers.
+    QStringList sent() {
+        QStringList out;
+        for (const QByteArray& f : port->written()) {
+            const QString body = QString::fromLatin1(f.mid(1, f.size() - 2));
+            if (!(body.size() == 8 && body.startsWith(u'E'))) out << body;
+        }
+        port->clearWritten();
+        return out;
+    }
+    QStringList lines(const QString& logical) const {
+        return QString::fromLatin1(t.readRaw(logical)).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    }
+    mlink::MemoryCommPort* port = nullptr;
+};
+
+// "MD" record of two values and an alarm digit.
+inline QString md(const QString& first, const QString& second, const QString& alarm) {
+    return QStringLiteral("MD0") + first + second + alarm;
+}
+
+}  // namespace dltest
