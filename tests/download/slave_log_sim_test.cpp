@@ -121,4 +121,60 @@ TEST_F(SlaveLogSim, SilentSlaveGivesUpAfterThreeResends) {
     EXPECT_EQ(t.dialogs().prompts[0].text, QStringLiteral("ﾀﾞｳﾝﾛｰﾄﾞ通信不良です"));
 }
 
+// The daily job's slave-log steps on virtual time, from "KLG3" on.
+class SlaveLogJob : public SlaveLogSim {
+protected:
+    void job(const QDateTime& pc, const char* aircons, const char* loads, const char* meters) {
+        t.setNow(pc);
+        masterClock(pc);
+        sim.setClock(pc);
+        g().Max_Ch_Aircon = QString::fromLatin1(aircons);
+        g().Max_Ch_Load = QString::fromLatin1(loads);
+        g().Max_Ch_Pwr = QString::fromLatin1(meters);
+        g().Log_Day = QStringLiteral("2024/04/10");
+        g().Log_Next_Month = QStringLiteral("2024/05/01");
+        g().Auto_Seq = QStringLiteral("KLG3");
+        g().Ch_No = 1;
+        frames();
+        form1().Timer3.restart(1500);
+    }
+    // Runs until the job is over; the requests in order.
+    QList<QByteArray> runJob() {
+        QList<QByteArray> out;
+        for (int ms = 0; ms < 600000 && (!g().Auto_Seq.isEmpty() || g().Dl_State != 0); ms += 20) {
+            sim.advance(20);
+            t.advance(20);
+            out += frames();
+        }
+        return out;
+    }
+};
+
+TEST_F(SlaveLogJob, BothMonthsOfEveryAirConditionerThenLogDay) {
+    job(now, "02", "00", "00");
+    EXPECT_EQ(runJob(), (QList<QByteArray>{req("E101GL010401AC3024"), req("E101GL020401AC3024"), req("E101GL010501AC1524"),
+                                           fn(), req("E101GL020501AC1524"), fn()}));
+    EXPECT_TRUE(g().Auto_Seq.isEmpty());
+    EXPECT_EQ(t.readRaw(download::kLogDay), QByteArray("2024/05/15\r\n"));
+    expectMonth(4, 30, 48);
+    expectMonth(5, 15, 20);
+    EXPECT_TRUE(app().files.exists(QStringLiteral("C:\\GRP01\\ZR1\\Y2024\\M05\\CH02\\MnLog.TXT")));
+    EXPECT_EQ(form1().StatusBar1.Panel(2), QStringLiteral("Tolvane_Viewer"));
+}
+
+TEST_F(SlaveLogJob, AirConditionersThenLoadsThenMetersOfOneMonth) {
+    load(1, QStringLiteral("LH1"), QStringLiteral("2000"));
+    job(QDateTime(QDate(2024, 5, 1), QTime(10, 5)), "01", "01", "01");
+    EXPECT_EQ(runJob(), (QList<QByteArray>{req("E101GL010401AC3024"), req("E401GL010401AC3024"), req("E201GP010401AC3024")}));
+    EXPECT_TRUE(g().Auto_Seq.isEmpty());
+    EXPECT_FALSE(app().files.exists(download::kLogDay));
+    // The load channel is corrected by column 7 of its record, without a fan current.
+    const QDate d(2024, 4, 20);
+    const QStringList loadDay = app().files.readLines(QStringLiteral("C:\\GRP01\\ZR4\\Y2024\\DAY\\CH01\\m04d20.TXT")).value_or(QStringList{});
+    ASSERT_EQ(loadDay.size(), 49);
+    EXPECT_EQ(loadDay[21], QStringLiteral("20\t10:00\t") + expectedFields(sim::slaveLogRecord("E401GL", 1, d, 20), 2000, 0));
+    EXPECT_TRUE(app().files.exists(QStringLiteral("C:\\GRP01\\ZR2\\Y2024\\M04\\CH01\\DAY30.TXT")));
+    EXPECT_EQ(form1().Timer5.Interval(), 3000);
+}
+
 }  // namespace
