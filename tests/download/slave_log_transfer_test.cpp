@@ -102,6 +102,23 @@ TEST_F(SlaveLogTransfer, MonthClosedAtOneMoreHeaderThenOkOrNothing) {
     }
 }
 
+TEST_F(SlaveLogTransfer, ResendStartsTheMonthAfresh) {
+    ASSERT_TRUE(start(month(QDate(2024, 5, 1))));
+    frames();
+    sendDay(1, 3, kBody);
+    sendDay(2, 1, kBody);  // then the line goes quiet
+    t.advance(4000);
+    EXPECT_EQ(frames(), QList<QByteArray>{req("E101GL030501AC0224")});
+    EXPECT_EQ(lines(download::kKokiMonFile), QStringList{"24/05"});
+    EXPECT_EQ(lines(download::kKokiDayFile), QStringList{"24/05/01"});
+    // The master answers the resend from its first day.
+    sendDay(1, 3, kBody);
+    sendDay(2, 2, kBody);
+    receive(QStringLiteral("OK"));
+    expectMonthFiled();
+    expectEnded(1000);
+}
+
 TEST_F(SlaveLogTransfer, EarlyEndAsksForTheRemainingDaysOneByOne) {
     ASSERT_TRUE(start(month(QDate(2024, 5, 1))));
     frames();
