@@ -1,8 +1,8 @@
 // Bytes per second through the receiver and the reply dispatch, for a
 // recorded stream of mixed frames, beside the fastest line rate the console
 // offers (115200 baud, 8 data bits, 2 stop bits: 10,473 characters a second).
-#include "bench_main.h"
 #include "bench_console.h"
+#include "bench_main.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -48,8 +48,10 @@ QByteArray recordedStream() {
     return s;
 }
 
-struct Console : BenchConsole {
-    Console() {
+struct Console {
+    QTemporaryDir dir;
+    std::unique_ptr<core::App> app;
+    Console() : app(benchConsole(dir.path())) {
         // The receiver and the dispatch alone: the handlers of the other
         // subsystems have their own figures.
         for (const char* n : kEntryNames) app->entries.set(n, [] {});

@@ -6,6 +6,7 @@
 #include "bench_console.h"
 
 #include <QApplication>
+#include <QTemporaryDir>
 #include <QDir>
 #include <QTemporaryDir>
 
@@ -32,8 +33,12 @@ QByteArray monthStream() {
     return s;
 }
 
-struct Console : BenchConsole {
-    explicit Console(const QString& base) : BenchConsole(base) {
+struct Console {
+    QTemporaryDir dir;
+    std::unique_ptr<core::App> app;
+    explicit Console(const QString& base) : dir(base + QStringLiteral("/pradnex-bench-XXXXXX")) {
+        QDir(dir.path()).mkpath(QStringLiteral("ZRDAT/TEMP"));
+        app = benchConsole(dir.path());
         auto& g = app->g;
         g.Now_YY = QStringLiteral("24");
         g.Now_MM = QStringLiteral("05");

@@ -21,8 +21,16 @@ public:
     // The whole frame in one write; on a closed port nothing happens.
     virtual void Output(const QByteArray& bytes) = 0;
 
+    // The device behind the port, as the operator would look for it.
+    virtual QString deviceName() const { return QStringLiteral("COM%1").arg(number_); }
+    // Why the last open failed, in the operator's words; empty after a good open.
+    virtual QString openError() const { return {}; }
+
     // Each received character, in order.
     std::function<void(unsigned char)> onReceive;
+    // The device went away under the open port (an adapter pulled, the far
+    // end of a pseudo-terminal closed). The port itself stays as it is.
+    std::function<void()> onLost;
 
 protected:
     int number_ = 1;

@@ -1,16 +1,33 @@
 #include "core/files.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <cerrno>
-#include <unistd.h>
 
 #include "core/sjis.h"
 
 namespace core {
+
+namespace {
+// Every byte or false; a write cut by a signal goes on.
+bool writeAll(int fd, const QByteArray& bytes) {
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.constData() + done, static_cast<size_t>(bytes.size() - done));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        done += n;
+    }
+    return true;
+}
+}  // namespace
 
 Files::Files(QString root) : root_(std::move(root)) {}
 
@@ -171,25 +188,30 @@ bool Files::writeLines(const QString& logical, const QStringList& lines) {
 bool Files::appendLine(const QString& logical, const QString& line) {
     const auto p = map(logical);
     if (!p) return fail(QStringLiteral("書き込みできません"), logical);
-    QFile f(*p);
-    // Unbuffered: a short write is seen here, not later at the close.
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))
-        return fail(QStringLiteral("書き込みできません"), logical);
-    const qint64 before = f.size();
+    // Plain descriptor calls: a download appends every record this way, and
+    // open, size, write, close is all an append needs. Unbuffered, so a short
+    // write is seen here, not later at the close.
+    const int fd = ::open(QFile::encodeName(*p).constData(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+    if (fd < 0) return fail(QStringLiteral("書き込みできません"), logical);
+    struct stat st {};
+    const off_t before = ::fstat(fd, &st) == 0 ? st.st_size : -1;
     const QByteArray bytes = toSjis(line) + "\r\n";
     bool whole = false;
     if (failNext_) {
         failNext_ = false;
-        f.write(bytes.left(bytes.size() / 2));
+        writeAll(fd, bytes.left(bytes.size() / 2));
     } else {
-        whole = f.write(bytes) == bytes.size();
+        whole = before >= 0 && writeAll(fd, bytes);
     }
     if (!whole) {
         // A piece of a record would glue the next append onto it: cut it off.
-        f.resize(before);
+        if (before >= 0 && ::ftruncate(fd, before) != 0) {
+            // Nothing more to do: the failure is reported below.
+        }
+        ::close(fd);
         return fail(QStringLiteral("書き込みできません"), logical);
     }
-    return true;
+    return ::close(fd) == 0 || fail(QStringLiteral("書き込みできません"), logical);
 }
 
 bool Files::writeRecord(const QString& logical, const QString& record) { return writeLines(logical, {quoted(record)}); }

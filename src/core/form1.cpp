@@ -38,7 +38,8 @@ Form1::Form1(App& a)
       Timer6(a.timers, QStringLiteral("Timer6")),
       Timer7(a.timers, QStringLiteral("Timer7")),
       Timer8(a.timers, QStringLiteral("Timer8")),
-      Timer9(a.timers, QStringLiteral("Timer9")) {
+      Timer9(a.timers, QStringLiteral("Timer9")),
+      portRetry(a.timers, QStringLiteral("portRetry")) {
     setSize(13520, 9900);
     StatusBar1.setPanel(2, QStringLiteral("Tolvane_Viewer"));
     StatusBar1.setPanel(3, QStringLiteral("2003年01月01日"));

@@ -34,6 +34,8 @@ public:
     ui::Canvas Pict_1;
 
     ui::Timer Timer1, Timer2, Timer3, Timer4, Timer5, Timer6, Timer7, Timer8, Timer9;
+    // Tries to reopen a serial device that went away, until it answers.
+    ui::Timer portRetry;
 
     // Parts of the window that higher layers build (menus, toolbar, canvas
     // owners); they live as long as the window.

@@ -28,8 +28,8 @@ struct Transfer {
     // month is the current one; stopDay 0 means the transfer never stops early.
     int stopDay = 0;
     int stopSlot = 0;
-    bool job = false;   // started by the automatic job (else by hand)
-    QString jobStep;    // Auto_Seq when it started ("DM3", "LG1", ...)
+    bool job = false;  // started by the automatic job (else by hand)
+    QString jobStep;   // Auto_Seq when it started ("DM3", "LG1", ...)
     bool repeater = false;
 
     // Slave logs: the family and channel asked for, the group of their
@@ -58,13 +58,13 @@ struct DownloadGlobals {
     Transfer Xfer;
 
     // Counters of the running demand transfer (reset from Xfer by a resend).
-    int Rec_Count = 0;  // days still to come (records of a history page)
-    int Slot_No = 0;    // half hour of the next record
+    int Rec_Count = 0;                          // days still to come (records of a history page)
+    int Slot_No = 0;                            // half hour of the next record
     int Dmnd_YY = 0, Dmnd_MM = 0, Dmnd_DD = 0;  // date of the records
-    int Day_No = 0;     // day of the next maximum
+    int Day_No = 0;                             // day of the next maximum
     int Stop_Day = 0, Stop_Slot = 0;
-    int Dl_Stop = 0;    // 1 once "FN" was sent
-    QString Dl_Kind;    // "0" month, "1" one day, empty for none
+    int Dl_Stop = 0;  // 1 once "FN" was sent
+    QString Dl_Kind;  // "0" month, "1" one day, empty for none
     // The month whose maxima were archived last (Show_MAXDMD_Month reads it).
     int MaxDmnd_YY = 0, MaxDmnd_MM = 0;
 

@@ -3,7 +3,6 @@
 #include <iconv.h>
 
 #include <QList>
-
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -58,9 +57,6 @@ namespace {
 bool ascii(const QByteArray& bytes) {
     return std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
-bool ascii(const QString& text) {
-    return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
-}
 }  // namespace
 
 QString fromSjis(const QByteArray& bytes) {
@@ -70,7 +66,8 @@ QString fromSjis(const QByteArray& bytes) {
 }
 
 QByteArray toSjis(const QString& text) {
-    if (ascii(text)) return text.toLatin1();
+    // CP932 keeps ASCII as it is: most lines (every download record) need no table.
+    if (std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; })) return text.toLatin1();
     const QList<uint> ucs = text.toUcs4();
     QByteArray in(reinterpret_cast<const char*>(ucs.constData()), ucs.size() * 4);
     return convert("CP932", "UTF-32LE", in, QByteArray("?"));

@@ -46,13 +46,20 @@ void tellWindow(App& app, int window, const QString& text) {
 
 // Work file into the archive. A work file that is not there (a day without
 // records) files nothing, so an archived day is never replaced by an empty one.
-void archive(App& app, const QString& work, const QString& target) {
-    if (target.isEmpty() || !app.files.exists(work)) return;
-    app.files.copy(work, target);
+// Returns the failure as reported, so that the end texts written after the
+// copy do not hide it; empty when all went well.
+QString archive(App& app, const QString& work, const QString& target) {
+    if (target.isEmpty() || !app.files.exists(work)) return {};
+    return app.files.copy(work, target) ? QString() : app.g.Status_Msg;
 }
 
-void fileDay(App& app, const core::Transfer& x) {
-    archive(app, kDmdayWork, Dmday_Archive(x.yy, x.mm, app.g.Dmnd_DD));
+QString fileDay(App& app, const core::Transfer& x) {
+    return archive(app, kDmdayWork, Dmday_Archive(x.yy, x.mm, app.g.Dmnd_DD));
+}
+
+// A failed copy is shown again once the end texts are written.
+void showFailure(App& app, const QString& failure) {
+    if (!failure.isEmpty()) app.reportFailure(failure);
 }
 
 void removeWork(App& app, const QString& file) {
@@ -68,27 +75,29 @@ void maximaEnd(App& app) {
         f->Timer7.setEnabled(false);
     }
     g.Dl_State = 0;
-    archive(app, kMxdmdWork, MaxDmnd_Archive(x.yy, x.mm));
+    const QString failure = archive(app, kMxdmdWork, MaxDmnd_Archive(x.yy, x.mm));
     g.MaxDmnd_YY = x.yy;
     g.MaxDmnd_MM = x.mm;
     // The view reads the finished transfer's context, then it is over.
     app.entries.call("Show_MAXDMD_Month");
     g.Xfer = {};
+    showFailure(app, failure);
 }
 
 void dayEnd(App& app, const core::Transfer& x) {
     tellWindow(app, 11, kDone);
-    fileDay(app, x);
+    const QString failure = fileDay(app, x);
     app.entries.call("Show_DMND_Day");
     if (!x.job) tellWindow(app, 5, kDone);
     app.setPanel2(kViewerTitle);
     if (core::Form1* f = app.form1()) f->Timer7.setEnabled(false);
     Job_Reset(app);
+    showFailure(app, failure);
 }
 
 void nextDay(App& app, const core::Transfer& x) {
     auto& g = app.g;
-    fileDay(app, x);
+    const QString failure = fileDay(app, x);
     removeWork(app, kDmdayWork);
     if (core::Form1* f = app.form1()) {
         f->Timer7.restart(3000);
@@ -100,6 +109,7 @@ void nextDay(App& app, const core::Transfer& x) {
         tellWindow(app, 5,
                    two(g.Dmnd_YY) + QStringLiteral("年") + two(g.Dmnd_MM) + QStringLiteral("月") + two(g.Dmnd_DD) +
                        QStringLiteral("日_ﾀﾞｳﾝﾛｰﾄﾞ中"));
+    showFailure(app, failure);
 }
 
 // "LG3" done: the air-conditioner logs of channel 1 follow from the step runner.
@@ -124,13 +134,9 @@ void toSlaveLogs(App& app) {
     g.Dl_State = 0;
 }
 
-void monthEnd(App& app, const core::Transfer& x) {
+// What follows a month: the next month or the slave logs of a job, or the end.
+void monthNext(App& app, const core::Transfer& x) {
     auto& g = app.g;
-    archive(app, kDmndWork, Dmnd_Month_Archive(x.yy, x.mm));
-    fileDay(app, x);
-    removeWork(app, kDmdayWork);
-    g.Dl_State = 0;
-    g.Xfer = {};
     if (x.job && x.jobStep == QLatin1String("DM3")) {
         const QDate next = QDate::fromString(g.Dmnd_Date, QStringLiteral("yyyy/MM/dd"));
         if (next.isValid() && app.clock.now().date() > next) {
@@ -159,6 +165,18 @@ void monthEnd(App& app, const core::Transfer& x) {
         f->Timer5.setEnabled(true);
         f->Timer7.setEnabled(false);
     }
+}
+
+void monthEnd(App& app, const core::Transfer& x) {
+    auto& g = app.g;
+    QString failure = archive(app, kDmndWork, Dmnd_Month_Archive(x.yy, x.mm));
+    const QString dayFailure = fileDay(app, x);
+    if (failure.isEmpty()) failure = dayFailure;
+    removeWork(app, kDmdayWork);
+    g.Dl_State = 0;
+    g.Xfer = {};
+    monthNext(app, x);
+    showFailure(app, failure);
 }
 
 }  // namespace

@@ -37,7 +37,7 @@ void setWorkingDate(core::Globals& g, const QString& date) {
 enum class DateFrom { Today, LogDay, NextMonth };
 
 struct JobStep {
-    const char* name;      // Auto_Seq
+    const char* name;  // Auto_Seq
     DateFrom date;
     const char* kokiKind;  // Koki_Kind set first; nullptr: untouched
     const char* starter;   // called by name

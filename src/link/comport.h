@@ -27,6 +27,15 @@ void Open_Com_Port(core::App& app);
 // The "設定" of the link set-up window: close, new number and speed, open.
 void Reopen_Com_Port(core::App& app, int portIndex, int speedIndex);
 
+// How often a device that went away is tried again.
+constexpr int kPortRetryMs = 3000;
+// The device went away: the port is closed, panel 6 shows "未接続", the
+// status text names the device, and the main window's portRetry starts.
+void Port_Lost(core::App& app);
+// portRetry: reopens the port with its settings; once it answers, says so,
+// stops, and brings polling back when nothing else holds it off.
+void Port_Retry(core::App& app);
+
 // Tests: puts an open MemoryCommPort into the app, wired to the receiver.
 MemoryCommPort& Use_Memory_Port(core::App& app);
 

@@ -22,6 +22,11 @@ public:
     void clearWritten() { written_.clear(); }
     // Makes the next opens fail, as an absent or busy device would.
     bool refuseOpen = false;
+    QString openError() const override { return refuseOpen ? QStringLiteral("使用中です") : QString(); }
+    // The device goes away, as a pulled adapter does.
+    void vanish() {
+        if (open_ && onLost) onLost();
+    }
     int openCount() const { return opens_; }
     // Sees every write as it happens (an in-process master unit listens here).
     std::function<void(const QByteArray&)> onWrite;

@@ -1,6 +1,7 @@
 #include "link/polling.h"
 
 #include "core/services.h"
+#include "link/comport.h"
 #include "link/frame.h"
 
 namespace mlink {
@@ -61,7 +62,7 @@ void giveUp(App& app) {
 
 }  // namespace
 
-bool pollingMayResume(const App& app) { return app.g.Dl_State == 0 && app.g.Auto_Seq.isEmpty(); }
+bool pollingMayResume(const App& app) { return !core::downloadBusy(app.g); }
 
 void Poll_Cycle(App& app) {
     auto& g = app.g;
@@ -130,6 +131,7 @@ void Attach_Link_Timers(core::Form1& f) {
     f.Timer8.onTick = [&app] { Demand_Request(app); };
     f.Timer4.onTick = [&app] { Link_Watchdog(app); };
     f.Timer7.onTick = [&app] { Reply_Timeout(app); };
+    f.portRetry.onTick = [&app] { Port_Retry(app); };
 }
 
 void installPolling(App& app) {

@@ -1,9 +1,13 @@
 #include "link/serial_port.h"
 
 #include <QDeadlineTimer>
+#include <QFile>
+#include <QFileInfo>
 #include <QSerialPort>
 #include <QStringList>
 #include <algorithm>
+
+#include <unistd.h>
 
 namespace mlink {
 
@@ -30,6 +34,20 @@ std::optional<LineSettings> parseSettings(const QString& s) {
     return ls;
 }
 
+namespace {
+// What the operator can do something about: the device is missing, not ours
+// to open, locked by another program, or held open by one.
+QString openFailure(const QSerialPort& p, const QString& device) {
+    if (!QFileInfo::exists(device)) return QStringLiteral("装置がありません");
+    if (p.errorString().contains(QLatin1String("lock"), Qt::CaseInsensitive))
+        return QStringLiteral("他のプログラムがロックしています");
+    if (::access(QFile::encodeName(device).constData(), R_OK | W_OK) != 0)
+        return QStringLiteral("アクセス権がありません");
+    if (p.error() == QSerialPort::PermissionError) return QStringLiteral("使用中です");
+    return p.errorString();
+}
+}  // namespace
+
 SerialCommPort::SerialCommPort(std::map<int, QString> devices) : devices_(std::move(devices)) {}
 
 SerialCommPort::~SerialCommPort() = default;
@@ -55,7 +73,11 @@ void SerialCommPort::setPortOpen(bool open) {
     if (PortOpen() || number_ < 1) return;
     auto p = std::make_unique<QSerialPort>();
     p->setPortName(deviceFor(number_));
-    if (!p->open(QIODevice::ReadWrite)) return;  // absent or busy: the port stays closed
+    if (!p->open(QIODevice::ReadWrite)) {
+        openError_ = openFailure(*p, deviceFor(number_));
+        return;  // the port stays closed; the caller tells why
+    }
+    openError_.clear();
     if (auto ls = parseSettings(settings_)) {
         p->setBaudRate(ls->baud);
         p->setDataBits(static_cast<QSerialPort::DataBits>(ls->dataBits));
@@ -85,6 +107,11 @@ void SerialCommPort::setPortOpen(bool open) {
     p->setRequestToSend(false);
     p->clearError();
     QObject::connect(p.get(), &QSerialPort::readyRead, p.get(), [this] { readAvailable(); });
+    // A device gone away leaves its read notifier firing without end: the
+    // owner is told once and closes the port.
+    QObject::connect(p.get(), &QSerialPort::errorOccurred, p.get(), [this](QSerialPort::SerialPortError e) {
+        if ((e == QSerialPort::ResourceError || e == QSerialPort::ReadError) && PortOpen() && onLost) onLost();
+    });
     port_ = std::move(p);
 }
 

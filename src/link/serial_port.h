@@ -28,6 +28,8 @@ public:
     ~SerialCommPort() override;
 
     QString deviceFor(int number) const;
+    QString deviceName() const override { return deviceFor(number_); }
+    QString openError() const override { return openError_; }
     bool PortOpen() const override;
     void setPortOpen(bool open) override;
     void Output(const QByteArray& bytes) override;
@@ -40,6 +42,7 @@ private:
     std::map<int, QString> devices_;
     std::unique_ptr<QSerialPort> port_;
     int reads_ = 0;
+    QString openError_;
 };
 
 }  // namespace mlink

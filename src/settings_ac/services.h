@@ -2,10 +2,12 @@
 // What the other layers use of the air-conditioner controller settings
 // windows, and the settings-window frame the other settings windows share:
 // settings_frame.h (window base, read and write cycles, refusals, common
-// controls), block_window.h (block grid and chooser), channel_list.h, and
-// frames.h (the frame builders of unit kind 1).
+// controls), block_window.h (block grid and chooser), box_window.h (boxes
+// stored as one BASE record), channel_list.h, and frames.h (the frame
+// builders of unit kind 1).
 #include "settings_ac/alarm_order_window.h"
 #include "settings_ac/block_window.h"
+#include "settings_ac/box_window.h"
 #include "settings_ac/channel_list.h"
 #include "settings_ac/frames.h"
 #include "settings_ac/settings_frame.h"

@@ -7,7 +7,7 @@ namespace settings_other {
 
 inline const QString kHenkoFile = QStringLiteral("C:\\ZRDMLOG\\RIREKI\\HENKO.TXT");
 
-class Form2 : public settings_ac::SettingsWindow {
+class Form2 : public settings_ac::BoxWindow {
 public:
     static constexpr int Number = 2;
     explicit Form2(core::App& app);
@@ -17,12 +17,7 @@ public:
     ui::Label Label11, Label12;  // captions of the two switches
     ui::CommandButton Command3;  // LAN mode
     ui::CommandButton Command4;  // automatic log download
-    ui::CommandButton Command2;  // 読取
-    ui::CommandButton Command1;  // 書込
-    ui::StatusBar StatusBar1;
 
-    void Command2_Click();
-    void Command1_Click();
     void Command3_Click();
     void Command4_Click();
     // Load_MOKUPWR has set the globals: boxes and switch captions follow.
@@ -30,9 +25,11 @@ public:
 
 protected:
     void load() override;
-
-private:
-    settings_ac::BoxColumn boxes_;
+    QString readBody() const override;
+    QString writeBody(const QString& record) const override;
+    QString record() const override;
+    void reload() override;
+    void written(const QString& record) override;
 };
 
 }  // namespace settings_other

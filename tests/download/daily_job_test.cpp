@@ -30,8 +30,7 @@ TEST_F(DailyJobTest, DailyCheckByLastLoggedDay) {
         {"2024/03/31", "DMM0240301", "DM3", "24/03/31"},  // an earlier month
         {nullptr, "DMD0240515", "LG1", "24/05/15"},       // missing: today, and the file made
         {"2024-05-10", "DMD0240515", "LG1", "24/05/15"},  // not a date: as missing
-        {"20a4/05/10", "DMD0240515", "LG1", "24/05/15"},
-        {"", "DMD0240515", "LG1", "24/05/15"},
+        {"20a4/05/10", "DMD0240515", "LG1", "24/05/15"}, {"", "DMD0240515", "LG1", "24/05/15"},
     };
     for (const auto& c : cases) {
         testkit::TestApp fresh;
@@ -219,6 +218,46 @@ TEST_F(DailyJobTest, SlaveLogStepsCallTheirStarterWithTheirDateAndFamily) {
                          QStringLiteral("Start_Pwr_Month_Get 240410 "),
                          QStringLiteral("Start_Pwr_Month_Get 240501 "),
                      }));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DailyJobTest, SecondMonthDoneHandsTheJobToTheAirConditionerLogs) {
+    auto& f = start(QDateTime(QDate(2024, 5, 15), QTime(10, 5)));
+    f.Timer9.setEnabled(false);
+    // Channel 1 of group 01: correction 1050, fan current 2.5 A.
+    t.writeRaw(core::chNameFile(QStringLiteral("01"), 1), "CH1\t\t\t\t\t\t\t\t1050\t2.5_A\r\n");
+    g().Grp_No = QStringLiteral("04");
+    g().Ch_No = 7;
+    g().Log_Day = QStringLiteral("2024/04/10");
+    g().Dl_YY = QStringLiteral("24");
+    g().Dl_MM = QStringLiteral("05");
+    g().Auto_Seq = QStringLiteral("LG3");
+    ASSERT_TRUE(download::Start_Dmnd_Month_Get(app()));
+    for (int d = 1; d <= 15; ++d) receive(QStringLiteral("DK"));
+    EXPECT_EQ(g().Auto_Seq, QStringLiteral("KLG3"));
+    EXPECT_EQ(g().Unit_Kind, QStringLiteral("ZR1"));
+    EXPECT_EQ(g().Log_Cmd, QStringLiteral("GL"));
+    EXPECT_EQ(g().Grp_No, QStringLiteral("01"));
+    EXPECT_EQ(g().Ch_No, 1);
+    EXPECT_EQ(g().Koki_Coef, 1050);
+    EXPECT_EQ(g().Koki_Offset, 2);  // 2.5 A to the even whole number
+    EXPECT_EQ(g().Dl_State, 0);
+    EXPECT_EQ(f.Timer3.Interval(), 1500);
+    EXPECT_EQ(f.Timer5.Interval(), 2500);
+    EXPECT_TRUE(f.Timer5.Enabled());
+
+    QString asked;
+    app().entries.set("Start_Koki_Month_Get", [&] {
+        asked = g().Dl_YY + g().Dl_MM + g().Dl_DD + u' ' + QString::number(g().Ch_No);
+        g().Dl_State = 2;
+    });
+    t.advance(1500);
+    EXPECT_EQ(asked, QStringLiteral("240410 1"));
+    EXPECT_EQ(g().Auto_Seq, QStringLiteral("KLG3"));
+    EXPECT_FALSE(f.Timer3.Enabled());
 }
 
 }  // namespace

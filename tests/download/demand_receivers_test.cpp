@@ -6,9 +6,9 @@
 
 namespace {
 
+using core::TransferKind;
 using dltest::DownloadTest;
 using dltest::md;
-using core::TransferKind;
 
 class DemandReceiverTest : public DownloadTest {
 protected:
@@ -21,7 +21,7 @@ protected:
         s.xfer.firstDay = first;
         s.xfer.days = days;
         download::Set_Stop_Point(app(), s.xfer);
-        s.frame = kind == TransferKind::MaxDemand ? download::Max_Dmnd_Req(yy, mm)
+        s.frame = kind == TransferKind::MaxDemand   ? download::Max_Dmnd_Req(yy, mm)
                   : kind == TransferKind::DemandDay ? download::Dmnd_Day_Req(yy, mm, first)
                                                     : download::Dmnd_Month_Req(QStringLiteral("1"), yy, mm);
         ASSERT_TRUE(download::Begin_Transfer(app(), s));
@@ -42,8 +42,9 @@ protected:
         return f;
     }
     void day(int records) {
-        for (int s = 0; s < records; ++s) receive(md(QStringLiteral("%1").arg(1000 + s, 6, 10, QChar(u'0')),
-                                                     QStringLiteral("000500"), QStringLiteral("1")));
+        for (int s = 0; s < records; ++s)
+            receive(md(QStringLiteral("%1").arg(1000 + s, 6, 10, QChar(u'0')), QStringLiteral("000500"),
+                       QStringLiteral("1")));
     }
 };
 
@@ -103,6 +104,8 @@ TEST_F(DemandReceiverTest, MonthFilesEveryDayAndTheMonth) {
     begin(TransferKind::DemandMonth, 24, 4, 1, 30);
     QStringList panels;
     for (int d = 1; d <= 30; ++d) {
+        // A window moving the working date meanwhile changes nothing of the transfer.
+        if (d == 5) g().Dl_MM = QStringLiteral("07");
         day(d == 3 ? 0 : 48);
         receive(QStringLiteral("DK"));
         if (d < 30) {
@@ -280,14 +283,86 @@ TEST_F(DemandReceiverTest, RecordsKeepTheTimeOutAwayAndAResendStartsAgain) {
     EXPECT_EQ(g().Rec_Count, 30);
     EXPECT_FALSE(app().files.exists(download::kDmndWork));
     for (int d = 1; d <= 2; ++d) {
-        for (int s = 0; s < 48; ++s)
-            receive(md(QStringLiteral("%1").arg(d * 1000, 6, 10, QChar(u'0')), "000000", "0"));
+        for (int s = 0; s < 48; ++s) receive(md(QStringLiteral("%1").arg(d * 1000, 6, 10, QChar(u'0')), "000000", "0"));
         receive(QStringLiteral("DK"));
     }
     const QString folder = QStringLiteral("C:\\ZRDMDAY\\Y2024\\M04\\DMDAY");
     EXPECT_EQ(lines(folder + QStringLiteral("02.TXT")).value(0), QStringLiteral("00\t002000\t000000\t0"));
     EXPECT_EQ(lines(folder + QStringLiteral("03.TXT")).value(0), QStringLiteral("00\t000300\t000000\t0"));
     EXPECT_EQ(lines(download::kDmndWork).size(), 96);
+}
+
+}  // namespace
+
+namespace {
+
+using core::TransferKind;
+using dltest::DownloadTest;
+
+class DemandFailureTest : public DownloadTest {};
+
+TEST_F(DemandFailureTest, AFailedArchiveCopyIsReportedAndTheTransferStillEnds) {
+    auto& f = start(QDateTime(QDate(2024, 5, 20), QTime(9, 5)));
+    f.Timer9.setEnabled(false);
+    // A file where the month folder should be: the day cannot be filed.
+    t.writeRaw(QStringLiteral("C:\\ZRDMDAY\\Y2024\\M03"), "not a folder");
+    g().Dl_YY = QStringLiteral("24");
+    g().Dl_MM = QStringLiteral("03");
+    g().Dl_DD = QStringLiteral("02");
+    ASSERT_TRUE(download::Start_Dmnd_Day_Get(app()));
+    receive(dltest::md("000100", "000200", "1"));
+    receive(QStringLiteral("DK"));
+    EXPECT_TRUE(f.StatusBar1.Panel(2).contains(QStringLiteral("DMDAY02.TXT"))) << qPrintable(f.StatusBar1.Panel(2));
+    EXPECT_TRUE(g().Status_Msg.contains(QStringLiteral("DMDAY02.TXT")));
+    EXPECT_FALSE(download::Is_Busy(app()));
+    EXPECT_EQ(lines(download::kDmndWork).size(), 1);
+}
+
+TEST_F(DemandFailureTest, AGiveUpInAJobEndsTheJobAndItsStepRunner) {
+    auto& f = start(QDateTime(QDate(2024, 5, 20), QTime(9, 5)));
+    t.writeRaw(download::kLogDay, "2024/04/10\r\n");
+    t.advance(2000);  // the daily check
+    ASSERT_EQ(sent(), QStringList{QStringLiteral("DMM0240401")});
+    ASSERT_EQ(g().Auto_Seq, QStringLiteral("DM3"));
+    f.Timer3.restart(60000);  // a step armed meanwhile
+    g().Unit_Kind = QStringLiteral("ZR1");
+    t.advance(11000);
+    EXPECT_EQ(sent().last(), QStringLiteral("FN"));
+    EXPECT_EQ(f.StatusBar1.Panel(2), QStringLiteral("DM3  ﾀﾞｳﾝﾛｰﾄﾞ 不良"));
+    EXPECT_TRUE(t.dialogs().prompts.empty());
+    EXPECT_TRUE(g().Auto_Seq.isEmpty());
+    EXPECT_FALSE(f.Timer3.Enabled());
+    EXPECT_TRUE(g().Unit_Kind.isEmpty());
+    EXPECT_FALSE(download::Is_Busy(app()));
+    EXPECT_TRUE(f.Timer5.Enabled());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DemandFailureTest, ARepeaterStartWritesItsFrameOnceAndResendsThePlainRequest) {
+    auto& f = start(QDateTime(QDate(2024, 5, 20), QTime(9, 5)));
+    f.Timer9.setEnabled(false);
+    download::TransferStart s;
+    s.xfer.kind = core::TransferKind::DemandDay;
+    s.xfer.yy = 24;
+    s.xfer.mm = 5;
+    s.xfer.firstDay = 12;
+    s.xfer.days = 1;
+    s.xfer.repeater = true;
+    s.frame = download::Relay_Day_Req(24, 5, 12);
+    s.resend = download::Dmnd_Day_Req(24, 5, 12);
+    s.firstWaitMs = 5000;
+    ASSERT_TRUE(download::Begin_Transfer(app(), s));
+    EXPECT_EQ(sent(), QStringList{QStringLiteral("LDOYD0240512")});
+    t.advance(4999);
+    EXPECT_TRUE(sent().isEmpty());
+    t.advance(1);
+    EXPECT_EQ(sent(), QStringList{QStringLiteral("DMD0240512")});
+    EXPECT_EQ(download::Relay_Month_Req(24, 5), mlink::Master_Frame(QStringLiteral("LDOYM1240501")));
+    EXPECT_EQ(download::Max_Dmnd_Req(28, 2), mlink::Master_Frame(QStringLiteral("MXD12802")));
+    EXPECT_EQ(download::Max_Dmnd_Req(27, 2), mlink::Master_Frame(QStringLiteral("MXD02702")));
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // set-up window, and the one way frames are written.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "link/services.h"
 #include "support/test_app.h"
 
@@ -81,6 +83,59 @@ TEST_F(ComPortTest, PortThatCannotOpenLeavesEverySenderSilent) {
     EXPECT_TRUE(port.written().isEmpty());
     EXPECT_TRUE(t.dialogs().prompts.empty());
     EXPECT_EQ(f.StatusBar1.Panel(6), QStringLiteral("未接続"));
+    // The operator learns which device and why.
+    EXPECT_EQ(f.StatusBar1.Panel(2), QStringLiteral("通信ポートを開けません: COM5 (使用中です)"));
+}
+
+TEST_F(ComPortTest, AMissingDeviceIsNamedWithTheReason) {
+    app().portDevices[3] = t.root() + QStringLiteral("/ttyUSB9");
+    files("\"02\"", "\"01\"");
+    auto& f = app().forms.show<core::Form1>();  // its load opens the port
+    EXPECT_FALSE(app().port->PortOpen());
+    EXPECT_EQ(f.StatusBar1.Panel(2), QStringLiteral("通信ポートを開けません: ") + t.root() +
+                                         QStringLiteral("/ttyUSB9 (装置がありません)"));
+    EXPECT_EQ(f.StatusBar1.Panel(6), QStringLiteral("未接続"));
+}
+
+TEST_F(ComPortTest, AVanishedDeviceIsClosedAndTriedUntilItAnswers) {
+    struct Case {
+        const char* name;
+        int dlState;  // a download running when the device comes back
+        bool pollsAfter;
+    };
+    const Case cases[] = {{"idle console", 0, true}, {"download running", 1, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testkit::TestApp t;
+        auto& port = mlink::Use_Memory_Port(t.app());
+        auto& f = t.app().forms.show<core::Form1>();
+        f.StatusBar1.setPanel(6, QStringLiteral("通信中"));
+        f.Timer5.setEnabled(false);  // as a failed download leaves it
+        const QString settings = port.settings();
+        port.refuseOpen = true;
+        port.vanish();
+        EXPECT_FALSE(port.PortOpen());
+        EXPECT_EQ(f.StatusBar1.Panel(6), QStringLiteral("未接続"));
+        EXPECT_EQ(f.StatusBar1.Panel(2), QStringLiteral("通信ポートが切断されました: COM1"));
+        const int opens = port.openCount();
+        t.advance(3 * mlink::kPortRetryMs);
+        EXPECT_FALSE(port.PortOpen());
+        EXPECT_EQ(f.StatusBar1.Panel(2), QStringLiteral("通信ポートが切断されました: COM1"));
+
+        port.refuseOpen = false;
+        t.g().Dl_State = c.dlState;
+        t.advance(mlink::kPortRetryMs);
+        EXPECT_TRUE(port.PortOpen());
+        EXPECT_EQ(port.openCount(), opens + 1);
+        EXPECT_EQ(port.settings(), settings);
+        EXPECT_EQ(f.StatusBar1.Panel(2), QStringLiteral("通信ポートに再接続しました: COM1"));
+        EXPECT_FALSE(f.portRetry.Enabled());
+        port.clearWritten();
+        t.advance(10000);  // a whole polling cycle
+        const bool polled = std::any_of(port.written().begin(), port.written().end(),
+                                        [](const QByteArray& w) { return w.startsWith("\x02" "E101RS"); });
+        EXPECT_EQ(polled, c.pollsAfter);
+    }
 }
 
 TEST_F(ComPortTest, WithoutAPortOpeningMakesASerialPortOnTheMappedDevice) {

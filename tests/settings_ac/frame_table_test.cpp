@@ -162,4 +162,27 @@ TEST_F(FrameTable, PortClosedReadSendsNothingAndWriteStillStores) {
     EXPECT_TRUE(g().Settings_Reads.empty());
 }
 
+TEST_F(FrameTable, ChannelListsAndTheirLabel) {
+    struct Case {
+        const settings_ac::ChannelRange& range;
+        int count;
+        QString last;
+    };
+    const Case cases[] = {{settings_ac::kAirconChannels, 89, QStringLiteral("CH_89")},
+                          {settings_ac::kTempChannels, 64, QStringLiteral("CH_64")},
+                          {settings_ac::kLoadChannels, 64, QStringLiteral("LH_64")}};
+    g().Form19.setCell(5, 1, QStringLiteral("五号機"));
+    g().Form31.setCell(5, 1, QStringLiteral("冷凍庫"));
+    ui::Window host(99, QStringLiteral("host"));
+    for (const Case& c : cases) {
+        ui::ListBox list(host, QStringLiteral("List2"));
+        settings_ac::fillChannelList(list, c.range);
+        EXPECT_EQ(list.ListCount(), c.count);
+        EXPECT_EQ(list.List(0), c.range.prefix + QStringLiteral("_01"));
+        EXPECT_EQ(list.List(c.count - 1), c.last);
+    }
+    EXPECT_EQ(settings_ac::channelLabel(app(), settings_ac::kAirconChannels, 5), QStringLiteral("CH_05: 五号機"));
+    EXPECT_EQ(settings_ac::channelLabel(app(), settings_ac::kLoadChannels, 5), QStringLiteral("LH_05: 冷凍庫"));
+}
+
 }  // namespace

@@ -14,6 +14,12 @@ const QString kMaxCh = QStringLiteral("C:\\ZRDAT\\BASE\\MAX_CH.TXT");
 class ChannelCountTest : public testkit::SettingsWindowTest {
 protected:
     Form28& open() { return *openWindow<Form28>("mnuset_Maxch"); }
+    // The requests of one whole polling cycle.
+    QStringList pollCycle() {
+        sent();
+        for (int i = 0; i < 4; ++i) mlink::Poll_Cycle(app());
+        return sent();
+    }
     QStringList boxes(Form28& w) {
         return {w.Text1.Text(), w.Text2.Text(), w.Text3.Text(), w.Text4.Text(), w.Text5.Text()};
     }
@@ -45,12 +51,14 @@ TEST_F(ChannelCountTest, ReplyChangesFileAndBoxesButTheCountsOnlyAtTheNextOpenin
     EXPECT_EQ(t.readRaw(kMaxCh), QByteArray("\"0800000000\"\r\n"));
     EXPECT_EQ(boxes(w), (QStringList{"08", "00", "00", "00", "00"}));
     EXPECT_EQ(g().Max_Ch_Aircon, QStringLiteral("16"));
-    EXPECT_EQ(g().Max_Ch_Temp, QStringLiteral("02"));
+    // The temperatures are still polled with the old count.
+    EXPECT_EQ(pollCycle().filter(QStringLiteral("E101RT")).size(), 1);
 
     app().forms.unload(Form28::Number);
     open();
     EXPECT_EQ(g().Max_Ch_Aircon, QStringLiteral("08"));
-    EXPECT_EQ(g().Max_Ch_Temp, QStringLiteral("00"));
+    // Eight channels fit the first block; no temperature, power or load request.
+    EXPECT_EQ(pollCycle(), QStringList{QStringLiteral("E101RS01")});
 }
 
 TEST_F(ChannelCountTest, EmptyOrLongBoxesAreRefused) {
