@@ -152,7 +152,7 @@ void installDemandDownload(MasterSim& sim) {
         const QDate first(2000 + field(r.body, 4, 2), field(r.body, 6, 2), 1);
         begin(s, a, first, first.isValid() ? first.addMonths(1).addDays(-1) : first, true);
     });
-    sim.onRequest("FN", [a](MasterSim& s, const Request&) {
+    sim.onStopRequest([a](MasterSim& s) {
         if (!a->active) return;
         ++a->epoch;
         a->active = false;

@@ -97,6 +97,14 @@ void MasterSim::onRequest(const QByteArray& prefix, Handler h) {
     handlers_.emplace_back(prefix, std::move(h));
 }
 
+void MasterSim::onStopRequest(std::function<void(MasterSim&)> fn) {
+    if (stoppers_.empty())
+        onRequest("FN", [](MasterSim& s, const Request&) {
+            for (auto& stop : s.stoppers_) stop(s);
+        });
+    stoppers_.push_back(std::move(fn));
+}
+
 bool MasterSim::handles(const QByteArray& body) const {
     return std::any_of(handlers_.begin(), handlers_.end(), [&](const auto& e) { return body.startsWith(e.first); });
 }

@@ -58,6 +58,9 @@ public:
     // matching prefix wins, the same prefix again replaces the old handler.
     void onRequest(const QByteArray& prefix, Handler h);
     bool handles(const QByteArray& body) const;
+    // "FN" ends whatever answer is running: each part that sends long
+    // answers adds its own ending here (they all hear every "FN").
+    void onStopRequest(std::function<void(MasterSim&)> fn);
     // Requests received so far, in order (handled or not).
     const std::vector<Request>& requests() const { return requests_; }
     void clearRequests() { requests_.clear(); }
@@ -110,6 +113,7 @@ private:
     QByteArray buf_;
 
     std::vector<std::pair<QByteArray, Handler>> handlers_;
+    std::vector<std::function<void(MasterSim&)>> stoppers_;
     std::map<QString, Command> commands_;
     std::vector<Request> requests_;
     std::vector<Event> events_;

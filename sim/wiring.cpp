@@ -7,6 +7,7 @@
 #include "sim/master_commands.h"
 #include "sim/master_sim.h"
 #include "sim/slave_params.h"
+#include "sim/slave_logs.h"
 #include "sim/slaves.h"
 #include "sim/unit_settings.h"
 
@@ -21,6 +22,7 @@ void installAll(MasterSim& sim) {
     installUnitSettings(sim);
     installHistory(sim);
     installSlaveParams(sim);
+    installSlaveLogs(sim);
 }
 
 }  // namespace sim

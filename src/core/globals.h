@@ -7,6 +7,7 @@
 #include "core/globals_menus.h"
 #include "core/globals_names.h"
 #include "core/globals_settings.h"
+#include "core/globals_slave_log.h"
 #include "core/globals_setwin.h"
 #include "core/globals_slave_params.h"
 #include "core/globals_status.h"
@@ -15,6 +16,6 @@
 namespace core {
 
 struct Globals : BaseGlobals, LinkGlobals, DemandGlobals, StatusGlobals, NamesGlobals, SettingsGlobals, MenusGlobals,
-                 DownloadGlobals, ViewsGlobals, SetWinGlobals, SlaveParamGlobals {};
+                 DownloadGlobals, ViewsGlobals, SetWinGlobals, SlaveParamGlobals, SlaveLogGlobals {};
 
 }  // namespace core

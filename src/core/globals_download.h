@@ -1,5 +1,8 @@
 #pragma once
+#include <QDate>
 #include <QString>
+
+#include "core/globals_slave_log.h"
 
 namespace core {
 
@@ -10,6 +13,7 @@ enum class TransferKind {
     DemandDay,    // "DMD" (or "LDOYD"): the half hours of one day
     MaxDemand,    // "MXD": the daily maxima of a month
     History,      // "AL" k pp: one page of one of the master unit's histories
+    SlaveLog,     // "GL", "TL", "GP": half-hour logs of slaves
 };
 
 // The transfer under way, taken once when it starts. Receivers, resends and
@@ -32,6 +36,23 @@ struct Transfer {
     // the record length and file prefix of the kind.
     QString history, historyName, page, prefix;
     int recordLength = 0;
+
+    // Slave logs: the family and channel asked for, the group of their
+    // archive, a month or one day, the channel's correction value and fan
+    // current, the day the transfer started (its stop point's day), the
+    // range and all-slaves bounds of a run by hand (rangeDate: the day of the
+    // running request) and the window that shows its progress.
+    LogFamily family = LogFamily::Aircon;
+    int channel = 0;
+    QString group = QStringLiteral("01");
+    bool month = false;
+    int coef = 0, fanCurrent = 0;
+    QDate startDay;
+    bool range = false;
+    QDate rangeFrom, rangeTo, rangeDate;
+    bool allSlaves = false;
+    int chFrom = 0, chTo = 0;
+    int window = 0;
 
     bool running() const { return kind != TransferKind::None; }
     bool demand() const { return kind == TransferKind::DemandMonth || kind == TransferKind::DemandDay; }

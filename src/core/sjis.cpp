@@ -51,7 +51,16 @@ QByteArray convert(const char* to, const char* from, const QByteArray& in, const
 }
 }  // namespace
 
+namespace {
+// Plain ASCII is the same in both code pages: no converter is opened for it
+// (record lines and most paths are ASCII, and they come one a frame).
+bool ascii(const QByteArray& bytes) {
+    return std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+}  // namespace
+
 QString fromSjis(const QByteArray& bytes) {
+    if (ascii(bytes)) return QString::fromLatin1(bytes);
     const QByteArray u32 = convert("UTF-32LE", "CP932", bytes, QByteArray("?\0\0\0", 4));
     return QString::fromUcs4(reinterpret_cast<const char32_t*>(u32.constData()), u32.size() / 4);
 }

@@ -48,6 +48,13 @@ QString mid(const QString& s, int pos, int len) {
     return len < 0 ? s.mid(pos - 1) : s.mid(pos - 1, len);
 }
 
+QString digitsAt(const QString& body, int pos, int width) {
+    QString out = mid(body, pos, width);
+    for (QChar& c : out)
+        if (c < u'0' || c > u'9') c = u'0';
+    return out.leftJustified(width, u'0');
+}
+
 bool isDigits(const QString& s, int n) {
     if (s.size() != n) return false;
     for (QChar ch : s)

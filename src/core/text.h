@@ -18,6 +18,10 @@ QString format(double v, const QString& pattern);
 QString formatText(const QString& text, const QString& pattern);
 // Characters from 1-based position `pos`; beyond the end gives what is there.
 QString mid(const QString& s, int pos, int len = -1);
+// A field of `width` characters from 1-based `pos` of a received body: a
+// short or garbled reply keeps the layout, every missing or non-digit
+// character written as "0".
+QString digitsAt(const QString& body, int pos, int width);
 // Exactly `n` ASCII digits.
 bool isDigits(const QString& s, int n);
 // Two digits with a leading zero ("1" -> "01").

@@ -8,6 +8,7 @@
 namespace download {
 
 using core::App;
+using core::digitsAt;
 using core::mid;
 using core::TransferKind;
 using core::two;
@@ -17,15 +18,6 @@ namespace {
 const QString kViewerTitle = QStringLiteral("Tolvane_Viewer");
 const QString kDone = QStringLiteral("ダウンロード終了");
 const QChar kTab = u'\t';
-
-// A field of `width` characters from `pos`: a short or garbled reply keeps
-// the layout, every missing or non-digit character written as "0".
-QString digitsAt(const QString& body, int pos, int width) {
-    QString out = mid(body, pos, width);
-    for (QChar& c : out)
-        if (c < u'0' || c > u'9') c = u'0';
-    return out.leftJustified(width, u'0');
-}
 
 QString alarmDigit(const QString& body) {
     const QString d = mid(body, 16, 1);

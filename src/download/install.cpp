@@ -2,6 +2,7 @@
 #include "core/form1.h"
 #include "download/history_transfer.h"
 #include "download/services.h"
+#include "download/slave_log_transfer.h"
 #include "download/transfer.h"
 
 namespace download {
@@ -15,8 +16,12 @@ void install(core::App& app) {
     app.entries.set("Start_Dmnd_Month_Get", [a] { Start_Dmnd_Month_Get(*a); });
     app.entries.set("Start_Dmnd_Day_Get", [a] { Start_Dmnd_Day_Get(*a); });
     // Asked by the reply time-out of the link.
-    app.entries.set("Transfer_Resend", [a] { Reset_Transfer(*a); });
+    app.entries.set("Transfer_Resend", [a] {
+        Reset_Transfer(*a);
+        Restore_Log_Request(*a);
+    });
     app.entries.set("Transfer_Given_Up", [a] { Transfer_Given_Up(*a); });
+    installSlaveLogs(app);
 
     installHistory(app);
 

@@ -5,6 +5,10 @@
 
 #include "core/globals_download.h"
 #include "download/demand_download_window.h"
+#include "download/log_progress.h"
+#include "download/slave_log_frames.h"
+#include "download/slave_log_records.h"
+#include "download/slave_log_transfer.h"
 
 namespace core {
 class App;

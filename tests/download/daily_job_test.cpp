@@ -165,6 +165,7 @@ TEST_F(DailyJobTest, StepThatCannotStartEndsTheJob) {
     EXPECT_FALSE(download::Is_Busy(app()));
 
     // A slave-log step with no starter for it: the job ends.
+    app().entries.set("Start_Koki_Month_Get", {});
     g().Auto_Seq = QStringLiteral("KLG3");
     g().Log_Day = QStringLiteral("2024/04/10");
     f.Timer3.restart(1500);

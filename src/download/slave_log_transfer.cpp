@@ -1,0 +1,671 @@
+#include "download/slave_log_transfer.h"
+
+#include <QFile>
+#include <algorithm>
+
+#include "core/services.h"
+#include "download/services.h"
+#include "download/slave_log_frames.h"
+#include "download/slave_log_records.h"
+#include "download/transfer.h"
+#include "link/services.h"
+
+namespace download {
+
+using core::App;
+using core::LogFamily;
+using core::SlaveLogState;
+using core::Transfer;
+using core::TransferKind;
+using core::two;
+
+namespace {
+
+const QString kViewerTitle = QStringLiteral("Tolvane_Viewer");
+const QString kLoading = QStringLiteral("_ﾀﾞｳﾝﾛｰﾄﾞ中");
+constexpr int kHeaderWaitMs = 4000;
+constexpr int kContinueWaitMs = 3000;
+
+// What was asked for, and where the transfer stands.
+Transfer& xfer(App& app) { return app.g.Xfer; }
+SlaveLogState& state(App& app) { return app.g.Slave_Log; }
+const LogFamilyInfo& info(const Transfer& x) { return familyInfo(x.family); }
+bool portOpen(const App& app) { return app.port && app.port->PortOpen(); }
+int count(const QString& twoDigits) { return static_cast<int>(core::val(twoDigits)); }
+
+// --- timers of the main window -------------------------------------------
+
+void armReplyWait(App& app, int ms) {
+    if (core::Form1* f = app.form1()) f->Timer7.restart(ms);
+}
+void stopReplyWait(App& app) {
+    if (core::Form1* f = app.form1()) f->Timer7.setEnabled(false);
+}
+void pausePolling(App& app) {
+    if (core::Form1* f = app.form1()) f->Timer5.setEnabled(false);
+}
+void resumePolling(App& app, int ms) {
+    if (core::Form1* f = app.form1()) f->Timer5.restart(ms);
+}
+void armStepRunner(App& app, int ms) {
+    if (core::Form1* f = app.form1()) f->Timer3.restart(ms);
+}
+
+void pauseDone(App& app);
+void lateEnd(App& app);
+
+ui::Timer& ownTimer(App& app, std::unique_ptr<ui::Timer>& t, const char* name, void (*tick)(App&)) {
+    if (!t) {
+        t = std::make_unique<ui::Timer>(app.timers, QString::fromLatin1(name));
+        t->onTick = [&app, tick] { tick(app); };
+    }
+    return *t;
+}
+ui::Timer& pauseTimer(App& app) { return ownTimer(app, app.g.Log_Pause_Timer, "LogPause", pauseDone); }
+ui::Timer& endTimer(App& app) { return ownTimer(app, app.g.Log_End_Timer, "LogLateEnd", lateEnd); }
+
+// --- the family window ---------------------------------------------------
+
+void showStatus(App& app, int window, const QString& text) {
+    if (LogProgressView* v = logView(app, window)) v->setLogStatus(text);
+}
+void stepProgress(App& app, int window, bool wrap = false) {
+    LogProgressView* v = logView(app, window);
+    if (!v) return;
+    int p = v->logProgress() + 1;
+    // The range bar counts days of a month: it never shows 32.
+    if (wrap && p >= 32) p = 1;
+    v->setLogProgress(p);
+}
+
+QString dayText(const Transfer& x, const SlaveLogState& st) {
+    return info(x).dayHead + two(x.channel) + QStringLiteral(": ") + two(x.yy) + QStringLiteral("年") + two(x.mm) +
+           QStringLiteral("月") + st.headDay + QStringLiteral("日") + kLoading;
+}
+QString rangeText(const Transfer& x) {
+    return info(x).rangeHead + two(x.channel) + QStringLiteral(": ") + two(x.yy) + u'/' + two(x.mm) + u'/' +
+           two(x.firstDay) + u' ' + kLoading;
+}
+void showDay(App& app) {
+    showStatus(app, xfer(app).window, dayText(xfer(app), state(app)));
+    stepProgress(app, xfer(app).window);
+}
+
+// --- work files and archive ----------------------------------------------
+
+LogPlace place(const Transfer& x) { return {x.family, x.group, x.yy, x.mm, x.channel}; }
+
+// The work file starts afresh with its header (a work file, so no atomic replace).
+void writeDayHeader(App& app) {
+    app.files.remove(kKokiDayFile);
+    app.files.appendLine(kKokiDayFile, dayHeader(xfer(app).yy, xfer(app).mm, state(app).dayNo));
+}
+
+void copyTo(App& app, const QString& from, const QString& to) {
+    if (!to.isEmpty()) app.files.copy(from, to);
+}
+
+// The finished day into the day folder (and the month folder where the family keeps one).
+void fileDay(App& app) {
+    const int day = state(app).dayNo;
+    copyTo(app, kKokiDayFile, dayFolderCopy(place(xfer(app)), day));
+    copyTo(app, kKokiDayFile, monthFolderCopy(place(xfer(app)), day));
+}
+void fileMonth(App& app) { copyTo(app, kKokiMonFile, monthLogFile(place(xfer(app)))); }
+
+void makeFolders(App& app) {
+    for (const QString& dir : logFolders(place(xfer(app)))) app.files.makeDir(dir);
+}
+
+// --- sending --------------------------------------------------------------
+
+// The request leaves as the counters and work files stand now; a resend
+// puts them back to this point.
+void keepSent(App& app) {
+    SlaveLogState& st = state(app);
+    st.sent.rcvState = st.rcvState;
+    st.sent.headKind = st.headKind;
+    st.sent.dayNo = st.dayNo;
+    st.sent.restDays = st.restDays;
+    const auto day = app.files.map(kKokiDayFile);
+    QFile f(day.value_or(QString()));
+    st.sent.dayFile = day && f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    const auto mon = app.files.map(kKokiMonFile);
+    st.sent.monLength = xfer(app).month && mon ? QFile(*mon).size() : -1;
+}
+
+// A request that cannot leave ends the transfer as a silent line does.
+void giveUp(App& app) {
+    app.g.Retry_Count = 3;
+    mlink::Reply_Timeout(app);
+}
+
+// Frame, Last_Cmd, then the reply wait.
+void sendRequest(App& app, const QByteArray& frame, int waitMs) {
+    keepSent(app);
+    if (!mlink::Output_Frame(app, frame)) {
+        giveUp(app);
+        return;
+    }
+    app.g.Last_Cmd = QString::fromLatin1(frame);
+    app.g.Retry_Count = 0;
+    armReplyWait(app, waitMs);
+}
+
+// Correction value and fan current of the channel from the name stores.
+void takeCorrection(App& app) {
+    Transfer& x = xfer(app);
+    auto asInt = [](const QString& cell) { return static_cast<int>(core::cint(core::val(cell))); };
+    x.coef = x.fanCurrent = 0;
+    if (x.family == LogFamily::Aircon) {
+        x.coef = asInt(app.g.Form19.cell(x.channel, core::Aircon_Channel_Record::Correction));
+        x.fanCurrent = asInt(app.g.Form19.cell(x.channel, core::Aircon_Channel_Record::FanCurrent));
+    } else if (x.family == LogFamily::Load) {
+        x.coef = asInt(app.g.Form31.cell(x.channel, core::Load_Channel_Record::Correction));
+    }
+}
+
+// The stop point applies to the requests of the month the transfer started in.
+void takeStopDay(App& app) {
+    Transfer& x = xfer(app);
+    const bool current = x.startDay.year() % 100 == x.yy && x.startDay.month() == x.mm;
+    x.stopDay = current ? x.startDay.day() : 0;
+}
+
+// Counters, work files, folders and state of a new request; polling paused.
+void beginRequest(App& app) {
+    auto& g = app.g;
+    Transfer& x = xfer(app);
+    SlaveLogState& st = state(app);
+    x.kind = TransferKind::SlaveLog;
+    st.rcvState = x.month ? QStringLiteral("M") : QStringLiteral("Q");
+    st.headKind.clear();
+    st.dayNo = x.month ? 1 : x.firstDay;
+    st.restDays = x.days;
+    st.slot = 0;
+    st.stop = 0;
+    takeStopDay(app);
+    writeDayHeader(app);
+    if (x.month) app.files.writeLines(kKokiMonFile, {monthHeader(x.yy, x.mm)});
+    stopReplyWait(app);
+    pausePolling(app);
+    g.Dl_State = 2;
+    g.Dl_Kind = x.month ? QStringLiteral("0") : QStringLiteral("1");
+    g.Pwr_Mode = x.family == LogFamily::Power ? QStringLiteral("ON") : QString();
+    makeFolders(app);
+}
+
+// The one-day request of the range's day and channel, after `pauseMs`.
+void requestDay(App& app, int pauseMs) {
+    Transfer& x = xfer(app);
+    x.yy = x.rangeDate.year() % 100;
+    x.mm = x.rangeDate.month();
+    x.firstDay = x.rangeDate.day();
+    x.month = false;
+    x.days = 1;
+    takeCorrection(app);
+    beginRequest(app);
+    pauseTimer(app).restart(pauseMs);
+}
+
+void pauseDone(App& app) {
+    pauseTimer(app).setEnabled(false);
+    const Transfer& x = xfer(app);
+    // The transfer may have ended while the request waited.
+    if (app.g.Dl_State != 2 || x.kind != TransferKind::SlaveLog || state(app).rcvState != QLatin1String("Q")) return;
+    sendRequest(app, Slave_Log_Day_Req(x.family, x.channel, x.yy, x.mm, x.firstDay), kContinueWaitMs);
+}
+
+// --- job -----------------------------------------------------------------
+
+QDate pcToday(App& app) { return app.clock.now().date(); }
+
+void enterFamily(App& app, LogFamily f) {
+    auto& g = app.g;
+    g.Unit_Kind = f == LogFamily::Load    ? QStringLiteral("ZR4")
+                  : f == LogFamily::Power ? QStringLiteral("ZR2")
+                                          : QStringLiteral("ZR1");
+    g.Koki_Kind = f == LogFamily::Load ? QStringLiteral("LG") : QString();
+    g.Pwr_Mode = f == LogFamily::Power ? QStringLiteral("ON") : QString();
+    g.Temp_Mode.clear();
+    g.Log_Cmd = f == LogFamily::Power ? QStringLiteral("GP") : QStringLiteral("GL");
+    g.Grp_No = QStringLiteral("01");
+    core::Load_CH_Names(app);
+    if (f == LogFamily::Load) core::Load_LH_Names(app);
+}
+
+// The job after one channel's month: next channel, the following month, the
+// next family, or the end. False when the job ended with LOGDAY.TXT written,
+// whose end leaves the download windows' texts alone.
+bool jobStep(App& app) {
+    auto& g = app.g;
+    const QString job = xfer(app).jobStep;
+    // A job ended or moved on meanwhile is not taken up again by a late reply.
+    if (job.isEmpty() || g.Auto_Seq != job) return true;
+    const QDate next = QDate::fromString(g.Log_Next_Month.left(10), QStringLiteral("yyyy/MM/dd"));
+    const bool later = next.isValid() && pcToday(app) > next;
+    const int aircons = count(g.Max_Ch_Aircon), loads = count(g.Max_Ch_Load), meters = count(g.Max_Ch_Pwr);
+    auto move = [&](const char* step, LogFamily f, int ms) {
+        g.Auto_Seq = QString::fromLatin1(step);
+        g.Ch_No = 1;
+        enterFamily(app, f);
+        armStepRunner(app, ms);
+    };
+    auto next_ = [&](LogFamily f, int ms) {
+        g.Ch_No = g.Ch_No + 1;
+        enterFamily(app, f);
+        armStepRunner(app, ms);
+    };
+    const auto step = [&](const char* name) { return job.startsWith(QLatin1String(name)); };
+    const bool added = job.endsWith(QLatin1String("ADD"));
+    if (step("KLG3")) {
+        if (aircons > g.Ch_No) {
+            next_(LogFamily::Aircon, 1500);
+        } else if (later && !added) {
+            move("KLG3ADD", LogFamily::Aircon, 2000);
+        } else if (later) {
+            app.files.writeLines(kLogDay, {pcToday(app).toString(QStringLiteral("yyyy/MM/dd"))});
+            End_Job(app);
+            app.setPanel2(kViewerTitle);
+            return false;
+        } else if (loads != 0) {
+            move("LLG3", LogFamily::Load, 1500);
+        } else if (meters != 0) {
+            move("PLG3", LogFamily::Power, 1500);
+        } else {
+            End_Job(app);
+        }
+    } else if (step("LLG3")) {
+        if (loads > g.Ch_No) {
+            next_(LogFamily::Load, 1500);
+        } else if (later && !added) {
+            move("LLG3ADD", LogFamily::Load, 2000);
+        } else if (meters != 0) {
+            move("PLG3", LogFamily::Power, 2000);
+        } else {
+            End_Job(app);
+        }
+    } else if (step("PLG3")) {
+        if (meters > g.Ch_No) {
+            next_(LogFamily::Power, 3000);
+        } else if (later && !added) {
+            move("PLG3ADD", LogFamily::Power, 3000);
+        } else {
+            End_Job(app);
+        }
+    }
+    return true;
+}
+
+// --- ends ----------------------------------------------------------------
+
+void endOfDownload(App& app, bool windowTexts = true) {
+    auto& g = app.g;
+    Transfer& x = xfer(app);
+    SlaveLogState& st = state(app);
+    const bool jobRuns = !g.Auto_Seq.isEmpty();
+    const bool power = x.family == LogFamily::Power;
+    if (power) {
+        if (!jobRuns) {
+            g.Pwr_Mode.clear();
+            app.setPanel2(kViewerTitle);
+            showStatus(app, 42, info(x).endText);
+        }
+        g.Status_Msg = QStringLiteral("OK");
+        g.Unit_Kind.clear();
+    } else if (x.job) {
+        // A job's transfers show in the main window only; its end rests it.
+        if (!jobRuns) {
+            g.Unit_Kind.clear();
+            g.Disp_Off.clear();
+            app.setPanel2(kViewerTitle);
+        }
+    }
+    if (!power && (!x.job || (!jobRuns && windowTexts))) {
+        showStatus(app, 13, info(x).endText);
+        showStatus(app, 49, info(x).endText);
+    }
+    x.kind = TransferKind::None;
+    g.Dl_Kind.clear();
+    g.Dl_State = 0;
+    st.stop = 0;
+    st.rcvState.clear();
+    st.headKind.clear();
+    resumePolling(app, power || jobRuns ? 3000 : 1000);
+    stopReplyWait(app);
+    endTimer(app).setEnabled(false);
+}
+
+// The transfer's data are filed: the job moves on and the download ends.
+void finishTransfer(App& app) {
+    const bool texts = !xfer(app).job || jobStep(app);
+    endOfDownload(app, texts);
+}
+
+void lateEnd(App& app) {
+    endTimer(app).setEnabled(false);
+    if (state(app).rcvState == QLatin1String("E")) finishTransfer(app);
+}
+
+// Day N of a request of several days did not come: ask for the next day on
+// its own. Its header only shows, its "OK" files it; the month file goes on.
+void fallback(App& app) {
+    const Transfer& x = xfer(app);
+    SlaveLogState& st = state(app);
+    st.dayNo = st.dayNo + 1;
+    st.rcvState = QStringLiteral("Q");
+    st.headKind.clear();
+    st.slot = 0;
+    st.stop = 0;
+    app.g.Retry_Count = 0;
+    writeDayHeader(app);
+    pausePolling(app);
+    st.headDay = two(st.dayNo);
+    if (!x.job) showDay(app);
+    sendRequest(app, Slave_Log_Day_Req(x.family, x.channel, x.yy, x.mm, st.dayNo), info(x).fallbackWait);
+}
+
+// The last channel of an all-slaves run: its end, never past 99 or the count.
+int lastChannel(App& app) {
+    const Transfer& x = xfer(app);
+    const auto& g = app.g;
+    const QString& max = x.family == LogFamily::Power         ? g.Max_Ch_Pwr
+                         : x.family == LogFamily::Load        ? g.Max_Ch_Load
+                         : x.family == LogFamily::Temperature ? g.Max_Ch_Temp
+                                                              : g.Max_Ch_Aircon;
+    return std::min({x.chTo, 99, count(max)});
+}
+
+void nextChannel(App& app) {
+    Transfer& x = xfer(app);
+    x.channel = x.channel + 1;
+    x.rangeDate = x.rangeFrom;
+    if (LogProgressView* v = logView(app, x.window)) v->setLogProgress(0);
+}
+
+// The range goes on with its next day, or the all-slaves run with its next
+// channel; false when nothing is left.
+bool continueRange(App& app) {
+    Transfer& x = xfer(app);
+    if (x.rangeDate < x.rangeTo) {
+        x.rangeDate = x.rangeDate.addDays(1);
+        requestDay(app, kContinuePauseMs);
+        return true;
+    }
+    if (!x.allSlaves || x.channel >= lastChannel(app)) {
+        stopReplyWait(app);
+        return false;
+    }
+    // A run that reached today's stop point gives the master time to finish,
+    // and takes its first "R1" for the old request.
+    const bool reachedStop = state(app).stop == 1;
+    nextChannel(app);
+    state(app).chLoop = reachedStop;
+    requestDay(app, reachedStop ? kNextChannelPauseMs : kContinuePauseMs);
+    return true;
+}
+
+void endOfData(App& app) {
+    SlaveLogState& st = state(app);
+    if (st.rcvState == QLatin1String("E")) {
+        finishTransfer(app);
+        return;
+    }
+    stopReplyWait(app);
+    fileDay(app);
+    st.restDays = st.restDays - 1;
+    if (st.restDays > 0) {
+        fallback(app);
+        return;
+    }
+    if (xfer(app).month) fileMonth(app);
+    if (xfer(app).range && continueRange(app)) return;
+    finishTransfer(app);
+}
+
+void slaveFailure(App& app) {
+    auto& g = app.g;
+    Transfer& x = xfer(app);
+    SlaveLogState& st = state(app);
+    if (!x.allSlaves) {
+        // The console is free before the box: nothing waits on the operator.
+        g.Last_Cmd.clear();
+        g.Dl_State = 0;
+        x.kind = TransferKind::None;
+        resumePolling(app, 3000);
+        g.Poll_Phase = 0;
+        stopReplyWait(app);
+        app.dialogs.msgBox({info(x).failText, info(x).failTitle, core::Buttons::OK, core::Icon::Warning, false});
+        return;
+    }
+    if (st.chLoop) {
+        armReplyWait(app, kContinueWaitMs);
+        g.Retry_Count = 0;
+        st.chLoop = false;
+        return;
+    }
+    if (x.channel >= lastChannel(app)) {
+        endOfDownload(app);
+        return;
+    }
+    nextChannel(app);
+    g.Retry_Count = 0;
+    requestDay(app, kContinuePauseMs);
+}
+
+// A header closes the previous day of a month transfer.
+void closeDay(App& app) {
+    const Transfer& x = xfer(app);
+    SlaveLogState& st = state(app);
+    st.headDay = two(st.dayNo);
+    if (!x.job) showDay(app);
+    armReplyWait(app, kHeaderWaitMs);
+    fileDay(app);
+    st.restDays = st.restDays - 1;
+    st.dayNo = st.dayNo + 1;
+    st.slot = 0;
+    // A day that brought too many records does not stop the days after it.
+    if (st.stop == 2) st.stop = 0;
+    app.g.Retry_Count = 0;
+    writeDayHeader(app);
+    if (st.restDays > 0) return;
+    if (portOpen(app)) mlink::Send_Body(app, QStringLiteral("FN"));
+    st.rcvState = QStringLiteral("E");
+    stopReplyWait(app);
+    app.g.Dl_State = 0;
+    fileMonth(app);
+    endTimer(app).restart(kLateEndMs);
+}
+
+bool logRunning(const App& app) { return app.g.Xfer.kind == TransferKind::SlaveLog && !app.g.Slave_Log.rcvState.isEmpty(); }
+bool receiving(const App& app) { return logRunning(app) && app.g.Dl_State == 2; }
+
+// A new transfer's context: what is asked for, taken once.
+Transfer newTransfer(App& app, LogFamily family, int ch, const QString& group, const QDate& day, bool month) {
+    Transfer x;
+    x.kind = TransferKind::SlaveLog;
+    x.family = family;
+    x.channel = ch;
+    x.group = group;
+    x.window = familyInfo(family).window;
+    x.yy = day.year() % 100;
+    x.mm = day.month();
+    x.month = month;
+    x.firstDay = month ? 1 : day.day();
+    x.days = month ? Month_Days(app, x.yy, x.mm) : 1;
+    if (x.days < 1) x.days = 1;
+    Set_Stop_Point(app, x, 30);
+    const auto& g = app.g;
+    x.startDay = QDate(2000 + count(g.Now_YY), count(g.Now_MM), count(g.Now_DD));
+    return x;
+}
+
+// Starts the request in the context: work files, folders, state, the frame.
+void startRequest(App& app, int firstWait) {
+    Transfer& x = xfer(app);
+    takeCorrection(app);
+    beginRequest(app);
+    const QByteArray frame = x.month ? Slave_Log_Month_Req(x.family, x.channel, x.yy, x.mm, 1, x.days)
+                                     : Slave_Log_Day_Req(x.family, x.channel, x.yy, x.mm, x.firstDay);
+    if (x.job) app.setPanel2(QStringLiteral("CH_") + two(x.channel) + info(x).startText);
+    sendRequest(app, frame, firstWait);
+}
+
+void startJobMonth(App& app, bool power) {
+    auto& g = app.g;
+    if (core::transferRunning(g)) return;
+    const LogFamily family = power ? LogFamily::Power
+                             : g.Koki_Kind == QLatin1String("LG") || g.Auto_Seq.startsWith(QLatin1String("LLG3"))
+                                 ? LogFamily::Load
+                                 : LogFamily::Aircon;
+    // The job asks for the whole month, as the windows do: the days are
+    // numbered from day 01, so a month from any other day would be misfiled.
+    const QDate month(2000 + count(g.Dl_YY), count(g.Dl_MM), 1);
+    if (!core::isDigits(g.Dl_YY, 2) || !core::isDigits(g.Dl_MM, 2) || !month.isValid() || g.Ch_No < 1 ||
+        g.Ch_No > 99)
+        return;
+    if (!Port_Ready(app, true)) return;
+    const QString group = family == LogFamily::Aircon && core::isDigits(g.Grp_No, 2) ? g.Grp_No : QStringLiteral("01");
+    g.Xfer = newTransfer(app, family, g.Ch_No, group, month, true);
+    g.Xfer.job = true;
+    g.Xfer.jobStep = g.Auto_Seq;
+    startRequest(app, familyInfo(family).monthFirstWait);
+    g.Disp_Off = QStringLiteral("OFF");
+}
+
+}  // namespace
+
+LogProgressView* logView(App& app, int number) { return dynamic_cast<LogProgressView*>(app.forms.byNumber(number)); }
+
+bool startLogByHand(App& app, const LogStart& s) {
+    auto& g = app.g;
+    if (core::transferRunning(g) || !s.date.isValid() || s.channel < 1 || s.channel > 99 ||
+        !core::isDigits(s.group, 2))
+        return false;
+    if (!Port_Ready(app, false)) return false;
+    Transfer x = newTransfer(app, s.family, s.channel, s.group, s.date, s.month);
+    if (!s.month && s.range) {
+        x.range = true;
+        x.rangeFrom = x.rangeDate = s.date;
+        x.rangeTo = s.rangeTo.isValid() ? s.rangeTo : s.date;
+        x.allSlaves = s.allSlaves;
+        x.chFrom = s.channel;
+        x.chTo = s.allSlaves ? s.chTo : s.channel;
+    }
+    g.Xfer = x;
+    g.Disp_Off.clear();
+    state(app).chLoop = false;
+    startRequest(app, s.firstWait);
+    return true;
+}
+
+void Start_Koki_Month_Get(App& app) { startJobMonth(app, false); }
+void Start_Pwr_Month_Get(App& app) { startJobMonth(app, true); }
+
+void Rcv_Log_Day_Head(App& app) {
+    const Transfer& x = xfer(app);
+    SlaveLogState& st = state(app);
+    // A header with no log transfer under way (or after the month's close) arms nothing.
+    if (!receiving(app) || st.rcvState == QLatin1String("E")) return;
+    stopReplyWait(app);
+    const QString& buf = app.g.Rcv_Buf;
+    if (x.range) {
+        showStatus(app, x.window, rangeText(x));
+        stepProgress(app, x.window, true);
+    }
+    const bool power = x.family == LogFamily::Power;
+    if (st.rcvState == QLatin1String("Q")) {
+        st.headDay = core::mid(buf, 5, 2);
+        if (!x.job || power) showDay(app);
+    } else if (st.rcvState == QLatin1String("M")) {
+        // Meters close a day at every later header, whatever kind it names.
+        st.headKind = power ? QStringLiteral("D") : core::mid(buf, 4, 1);
+        st.headDay = core::mid(buf, 5, 2);
+        st.rcvState = QStringLiteral("1");
+        if (!x.job || power) showDay(app);
+    } else if (st.rcvState == QLatin1String("1") && st.headKind == QLatin1String("D")) {
+        closeDay(app);
+        return;
+    }
+    armReplyWait(app, kHeaderWaitMs);
+}
+
+void Rcv_Log_Data(App& app) {
+    auto& g = app.g;
+    const Transfer& x = xfer(app);
+    SlaveLogState& st = state(app);
+    const QString body = g.Rcv_Buf;
+    g.Rcv_Buf.clear();
+    // Records during another kind of transfer would shift its counters.
+    if (core::transferRunning(g) && !logRunning(app)) return;
+    if (body.left(1) != QLatin1Char(info(x).recordCode)) return;
+    if (receiving(app)) armReplyWait(app, kHeaderWaitMs);
+    if (st.stop != 0) return;
+    if (x.stopDay != 0 && st.slot == x.stopSlot && st.dayNo == x.stopDay) {
+        st.stop = 1;
+        if (portOpen(app)) mlink::Send_Body(app, QStringLiteral("FN"));
+        return;
+    }
+    if (st.slot >= 48) {
+        st.stop = 2;
+        return;
+    }
+    if (!x.job && !x.range && !x.month) stepProgress(app, x.window);
+    const LogFields r = recordFields(x.family, body, x.coef, x.fanCurrent);
+    app.files.appendLine(kKokiDayFile, Koki_Log_Record(st.dayNo, st.slot, r));
+    if (x.month) app.files.appendLine(kKokiMonFile, monthLogLine(x.family, st.dayNo, st.slot, r));
+    st.slot = st.slot + 1;
+}
+
+void Rcv_Log_Result(App& app) {
+    auto& g = app.g;
+    if (!logRunning(app)) return;
+    const bool closed = state(app).rcvState == QLatin1String("E");
+    if (!closed && g.Dl_State != 2) return;
+    const QString code = g.Rcv_Buf.left(2);
+    const bool end = code == QLatin1String("OK") || code == QLatin1String("R5");
+    const bool refused = code == QLatin1String("R1") || code == QLatin1String("R2") || code == QLatin1String("NG");
+    if (end || (closed && refused)) {
+        endOfData(app);
+    } else if (xfer(app).job && refused) {
+        // The job skips a channel that cannot be had.
+        stopReplyWait(app);
+        finishTransfer(app);
+    } else if (code == QLatin1String("R1")) {
+        g.Rcv_Buf.clear();
+        slaveFailure(app);
+    }
+    // "R2", "NG" by hand: the reply wait resends the request.
+}
+
+void Restore_Log_Request(App& app) {
+    SlaveLogState& st = state(app);
+    if (!receiving(app)) return;
+    st.rcvState = st.sent.rcvState;
+    st.headKind = st.sent.headKind;
+    st.dayNo = st.sent.dayNo;
+    st.restDays = st.sent.restDays;
+    st.slot = 0;
+    st.stop = 0;
+    if (const auto p = app.files.map(kKokiDayFile)) {
+        QFile f(*p);
+        if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) f.write(st.sent.dayFile);
+    }
+    if (st.sent.monLength >= 0) {
+        if (const auto p = app.files.map(kKokiMonFile)) QFile(*p).resize(st.sent.monLength);
+    }
+}
+
+void installSlaveLogs(App& app) {
+    auto& e = app.entries;
+    e.set("Rcv_Koki_Day_Head", [&app] { Rcv_Log_Day_Head(app); });
+    e.set("Rcv_Pwr_Day_Head", [&app] { Rcv_Log_Day_Head(app); });
+    e.set("Rcv_Koki_Data", [&app] { Rcv_Log_Data(app); });
+    e.set("Rcv_Pwr_Data", [&app] { Rcv_Log_Data(app); });
+    e.set("Rcv_Koki_Log_Result", [&app] { Rcv_Log_Result(app); });
+    e.set("Rcv_Pwr_Log_Result", [&app] { Rcv_Log_Result(app); });
+    e.set("Start_Koki_Month_Get", [&app] { Start_Koki_Month_Get(app); });
+    e.set("Start_Pwr_Month_Get", [&app] { Start_Pwr_Month_Get(app); });
+}
+
+}  // namespace download

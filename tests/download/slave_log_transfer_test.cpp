@@ -1,0 +1,322 @@
+// Slave-log transfers by frames: month endings, the early end and its
+// next-day requests, today's stop, the record limit, ranges and all-slaves
+// runs, slave failures and the power family's differences.
+#include <gtest/gtest.h>
+
+#include <QDir>
+
+#include "slave_log_support.h"
+
+namespace {
+
+using download::LogStart;
+using logtest::Form13View;
+using logtest::Form42View;
+using LF = core::LogFamily;
+
+const QString kBody = QStringLiteral("M0150004806001200");  // fan 3, correction 1000:
+const QString kLine = QStringLiteral("0120\t0018\t0600\t1200");
+const QString kEnd = QStringLiteral("子機ﾃﾞｰﾀの取得終了");
+const QString kAc = QStringLiteral("C:\\GRP01\\ZR1\\Y2024\\");
+
+class SlaveLogTransfer : public logtest::LogTest {
+protected:
+    void SetUp() override {
+        open(QDateTime(QDate(2024, 5, 2), QTime(10, 5)));
+        channel(3, QStringLiteral("AC3"), QString(), QStringLiteral("1000"), QStringLiteral("3_A"));
+        g().Max_Ch_Aircon = QStringLiteral("10");
+        view = &app().forms.show<Form13View>();
+    }
+    bool start(LogStart s) { return download::startLogByHand(app(), s); }
+    LogStart month(QDate d, int ch = 3) {
+        LogStart s;
+        s.channel = ch;
+        s.date = d;
+        s.month = true;
+        return s;
+    }
+    LogStart day(QDate d, int ch = 3) {
+        LogStart s;
+        s.channel = ch;
+        s.date = d;
+        return s;
+    }
+    // Two days of May: three records on the 1st, two on the 2nd.
+    void twoDays() {
+        ASSERT_TRUE(start(month(QDate(2024, 5, 1))));
+        EXPECT_EQ(frames(), QList<QByteArray>{req("E101GL030501AC0224")});
+        sendDay(1, 3, kBody);
+        EXPECT_EQ(view->status, QStringLiteral("子機_03: 24年05月01日_ﾀﾞｳﾝﾛｰﾄﾞ中"));
+        EXPECT_FALSE(app().files.exists(kAc + "DAY\\CH03\\m05d01.TXT"));  // the first header files nothing
+        sendDay(2, 2, kBody);
+    }
+    void expectMonthFiled() {
+        const QStringList day1 = QStringList{"24/05/01"} + recordLines(1, 3, kLine);
+        EXPECT_EQ(lines(kAc + "DAY\\CH03\\m05d01.TXT"), day1);
+        EXPECT_EQ(lines(kAc + "M05\\CH03\\DAY01.TXT"), day1);
+        EXPECT_EQ(lines(kAc + "DAY\\CH03\\m05d02.TXT"), QStringList{"24/05/02"} + recordLines(2, 2, kLine));
+        EXPECT_EQ(lines(kAc + "M05\\CH03\\MnLog.TXT"),
+                  QStringList{"24/05"} + recordLines(1, 3, kLine) + recordLines(2, 2, kLine));
+    }
+    void expectEnded(int pollMs) {
+        EXPECT_EQ(view->status, kEnd);
+        EXPECT_EQ(g().Dl_State, 0);
+        EXPECT_TRUE(form1().Timer5.Enabled());
+        EXPECT_EQ(form1().Timer5.Interval(), pollMs);
+        EXPECT_FALSE(form1().Timer7.Enabled());
+    }
+    Form13View* view = nullptr;
+};
+
+TEST_F(SlaveLogTransfer, MonthEndedByOk) {
+    twoDays();
+    EXPECT_FALSE(form1().Timer5.Enabled());  // no polling during the transfer
+    receive(QStringLiteral("OK"));
+    expectMonthFiled();
+    expectEnded(1000);
+    EXPECT_TRUE(frames().isEmpty());
+}
+
+TEST_F(SlaveLogTransfer, MonthClosedAtOneMoreHeaderThenOkOrNothing) {
+    for (bool okComes : {true, false}) {
+        SCOPED_TRACE(okComes ? "OK" : "OK lost");
+        QDir(t.real(kAc)).removeRecursively();
+        twoDays();
+        receive(QStringLiteral("Y00D03"));
+        EXPECT_EQ(frames(), QList<QByteArray>{QByteArray("\x02" "FN\x03")});
+        expectMonthFiled();
+        EXPECT_EQ(g().Dl_State, 0);
+        EXPECT_FALSE(form1().Timer5.Enabled());  // polling waits for the end reply
+        if (okComes) {
+            receive(QStringLiteral("OK"));
+        } else {
+            t.advance(3999);
+            EXPECT_NE(view->status, kEnd);
+            t.advance(1);
+        }
+        expectEnded(1000);
+        // The late end does not run twice.
+        view->status.clear();
+        t.advance(5000);
+        EXPECT_TRUE(view->status.isEmpty());
+    }
+}
+
+TEST_F(SlaveLogTransfer, ResendStartsTheMonthAfresh) {
+    ASSERT_TRUE(start(month(QDate(2024, 5, 1))));
+    frames();
+    sendDay(1, 3, kBody);
+    sendDay(2, 1, kBody);  // then the line goes quiet
+    t.advance(4000);
+    EXPECT_EQ(frames(), QList<QByteArray>{req("E101GL030501AC0224")});
+    EXPECT_EQ(lines(download::kKokiMonFile), QStringList{"24/05"});
+    EXPECT_EQ(lines(download::kKokiDayFile), QStringList{"24/05/01"});
+    // The master answers the resend from its first day.
+    sendDay(1, 3, kBody);
+    sendDay(2, 2, kBody);
+    receive(QStringLiteral("OK"));
+    expectMonthFiled();
+    expectEnded(1000);
+}
+
+TEST_F(SlaveLogTransfer, EarlyEndAsksForTheRemainingDaysOneByOne) {
+    ASSERT_TRUE(start(month(QDate(2024, 5, 1))));
+    frames();
+    // A header of another kind closes no day.
+    sendDay(1, 2, kBody, QStringLiteral("X"));
+    receive(QStringLiteral("OK"));
+    EXPECT_EQ(lines(kAc + "DAY\\CH03\\m05d01.TXT"), QStringList{"24/05/01"} + recordLines(1, 2, kLine));
+    EXPECT_EQ(frames(), QList<QByteArray>{req("E101GL030502BB24")});
+    EXPECT_EQ(view->status, QStringLiteral("子機_03: 24年05月02日_ﾀﾞｳﾝﾛｰﾄﾞ中"));
+    EXPECT_EQ(lines(download::kKokiDayFile), QStringList{"24/05/02"});
+
+    // The next day's header only shows; its "OK" files it and the month.
+    sendDay(2, 1, kBody, QStringLiteral("D"));
+    EXPECT_FALSE(app().files.exists(kAc + "DAY\\CH03\\m05d02.TXT"));
+    receive(QStringLiteral("OK"));
+    EXPECT_EQ(lines(kAc + "DAY\\CH03\\m05d02.TXT"), QStringList{"24/05/02"} + recordLines(2, 1, kLine));
+    EXPECT_EQ(lines(kAc + "M05\\CH03\\MnLog.TXT"),
+              QStringList{"24/05"} + recordLines(1, 2, kLine) + recordLines(2, 1, kLine));
+    expectEnded(1000);
+}
+
+TEST_F(SlaveLogTransfer, TodaysRunningHalfHourEndsTheTransfer) {
+    masterClock(QDateTime(QDate(2024, 5, 1), QTime(1, 5)));  // half hour 2 of the 1st
+    ASSERT_TRUE(start(month(QDate(2024, 5, 1))));
+    EXPECT_EQ(frames(), QList<QByteArray>{req("E101GL030501AC0124")});
+    sendDay(1, 5, kBody);
+    EXPECT_EQ(frames(), QList<QByteArray>{fn()});  // once, at the third record
+    receive(QStringLiteral("OK"));
+    EXPECT_EQ(lines(kAc + "DAY\\CH03\\m05d01.TXT"), QStringList{"24/05/01"} + recordLines(1, 2, kLine));
+    expectEnded(1000);
+}
+
+TEST_F(SlaveLogTransfer, DayRequestKeepsFortyEightRecords) {
+    ASSERT_TRUE(start(day(QDate(2024, 4, 10))));
+    EXPECT_EQ(frames(), QList<QByteArray>{req("E101GL030410BB24")});
+    sendDay(10, 49, kBody);
+    EXPECT_EQ(view->progress, 1 + 48);  // the header and each stored record
+    EXPECT_TRUE(frames().isEmpty());    // the 49th is dropped without "FN"
+    receive(QStringLiteral("R5"));
+    EXPECT_EQ(lines(kAc + "DAY\\CH03\\m04d10.TXT"), QStringList{"24/04/10"} + recordLines(10, 48, kLine));
+    EXPECT_FALSE(app().files.exists(kAc + "M04\\CH03\\MnLog.TXT"));
+    expectEnded(1000);
+}
+
+TEST_F(SlaveLogTransfer, RangeOfThreeDaysOverAMonthEnd) {
+    LogStart s = day(QDate(2024, 4, 29));
+    s.range = true;
+    s.rangeTo = QDate(2024, 5, 1);
+    ASSERT_TRUE(start(s));
+    const char* expected[] = {"E101GL030429BB24", "E101GL030430BB24", "E101GL030501BB24"};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(frames(), QList<QByteArray>{req(expected[i])});
+        const int d = QDate(2024, 4, 29).addDays(i).day();
+        sendDay(d, 1, kBody);
+        EXPECT_EQ(view->status, QStringLiteral("子機_03: 24年%1月%2日_ﾀﾞｳﾝﾛｰﾄﾞ中").arg(core::two(d > 28 ? 4 : 5), core::two(d)));
+        receive(QStringLiteral("OK"));
+        t.advance(download::kContinuePauseMs);
+    }
+    EXPECT_TRUE(frames().isEmpty());
+    EXPECT_EQ(lines(kAc + "DAY\\CH03\\m04d30.TXT"), QStringList{"24/04/30"} + recordLines(30, 1, kLine));
+    EXPECT_EQ(lines(kAc + "DAY\\CH03\\m05d01.TXT"), QStringList{"24/05/01"} + recordLines(1, 1, kLine));
+    expectEnded(1000);
+}
+
+TEST_F(SlaveLogTransfer, AllSlavesSkipsASilentSlaveWithoutABox) {
+    channel(5, QStringLiteral("AC5"), QString(), QStringLiteral("2000"), QStringLiteral("0_A"));
+    LogStart s = day(QDate(2024, 4, 10));
+    s.range = s.allSlaves = true;
+    s.rangeTo = s.date;
+    s.chTo = 5;
+    ASSERT_TRUE(start(s));
+    EXPECT_EQ(frames(), QList<QByteArray>{req("E101GL030410BB24")});
+    sendDay(10, 1, kBody);
+    view->progress = 7;
+    receive(QStringLiteral("OK"));
+    t.advance(download::kContinuePauseMs);
+    EXPECT_EQ(frames(), QList<QByteArray>{req("E101GL040410BB24")});
+    EXPECT_EQ(view->progress, 0);  // a new channel starts its bar again
+    receive(QStringLiteral("R1"));
+    t.advance(download::kContinuePauseMs);
+    EXPECT_EQ(frames(), QList<QByteArray>{req("E101GL050410BB24")});
+    sendDay(10, 1, kBody);
+    receive(QStringLiteral("OK"));
+    expectEnded(1000);
+    t.advance(1000);
+    EXPECT_TRUE(frames().isEmpty());
+    EXPECT_TRUE(t.dialogs().prompts.empty());
+    EXPECT_FALSE(app().files.exists(kAc + "DAY\\CH04\\m04d10.TXT"));
+    // Channel 5's own correction: 150 x 2 = 300, 48 x 2 = 96.
+    EXPECT_EQ(lines(kAc + "DAY\\CH05\\m04d10.TXT"),
+              QStringList{"24/04/10"} + recordLines(10, 1, QStringLiteral("0300\t0096\t0600\t1200")));
+}
+
+TEST_F(SlaveLogTransfer, AllSlavesAfterTodaysStopWaitsAndSwallowsOneR1) {
+    LogStart s = day(QDate(2024, 5, 2));  // today, stop at half hour 20
+    s.range = s.allSlaves = true;
+    s.rangeTo = s.date;
+    s.chTo = 4;
+    ASSERT_TRUE(start(s));
+    frames();
+    sendDay(2, 21, kBody);
+    EXPECT_EQ(frames(), QList<QByteArray>{fn()});
+    receive(QStringLiteral("OK"));
+    t.advance(download::kContinuePauseMs);
+    EXPECT_TRUE(frames().isEmpty());  // the master is given time to finish
+    t.advance(download::kNextChannelPauseMs - download::kContinuePauseMs);
+    EXPECT_EQ(frames(), QList<QByteArray>{req("E101GL040502BB24")});
+    receive(QStringLiteral("R1"));  // still about the old request: swallowed
+    EXPECT_EQ(g().Dl_State, 2);
+    EXPECT_TRUE(form1().Timer7.Enabled());
+    receive(QStringLiteral("R1"));  // the last channel fails: the run ends
+    expectEnded(1000);
+    t.advance(1000);
+    EXPECT_TRUE(frames().isEmpty());
+    EXPECT_TRUE(t.dialogs().prompts.empty());
+}
+
+TEST_F(SlaveLogTransfer, SlaveFailureByHandFreesTheConsoleAndTellsOnce) {
+    ASSERT_TRUE(start(day(QDate(2024, 4, 10))));
+    receive(QStringLiteral("RM"));  // the master's other word for it
+    ASSERT_EQ(t.dialogs().prompts.size(), 1u);
+    EXPECT_EQ(t.dialogs().prompts[0].text, QStringLiteral("子機通信不良です"));
+    EXPECT_EQ(t.dialogs().prompts[0].title, QStringLiteral("子機通信不良"));
+    EXPECT_EQ(g().Dl_State, 0);
+    EXPECT_TRUE(g().Last_Cmd.isEmpty());
+    EXPECT_EQ(form1().Timer5.Interval(), 3000);
+    EXPECT_FALSE(form1().Timer7.Enabled());
+    // Late frames of the failed request change nothing; the next download starts normally.
+    receive(QStringLiteral("OK"));
+    EXPECT_EQ(t.dialogs().prompts.size(), 1u);
+    frames();
+    ASSERT_TRUE(start(day(QDate(2024, 4, 11))));
+    EXPECT_EQ(frames(), QList<QByteArray>{req("E101GL030411BB24")});
+}
+
+TEST_F(SlaveLogTransfer, RefusalsByHandLeaveTheResendsToTheReplyWait) {
+    ASSERT_TRUE(start(day(QDate(2024, 4, 10))));
+    const QByteArray request = req("E101GL030410BB24");
+    frames();
+    receive(QStringLiteral("R2"));
+    t.advance(3000);
+    receive(QStringLiteral("NG"));
+    t.advance(3000 * 3);
+    EXPECT_EQ(frames(), (QList<QByteArray>{request, request, request, fn()}));
+    ASSERT_EQ(t.dialogs().prompts.size(), 1u);
+    EXPECT_EQ(t.dialogs().prompts[0].text, QStringLiteral("ﾀﾞｳﾝﾛｰﾄﾞ通信不良です"));
+    EXPECT_EQ(g().Dl_State, 0);
+}
+
+TEST_F(SlaveLogTransfer, PowerMonthKeepsShortMonthLinesAndNoMonthLog) {
+    auto& pv = app().forms.show<Form42View>();
+    LogStart s = month(QDate(2024, 5, 1), 7);
+    s.family = LF::Power;
+    ASSERT_TRUE(start(s));
+    EXPECT_EQ(frames(), QList<QByteArray>{req("E201GP070501AC0224")});
+    // Meters close a day at any later header, whatever its kind.
+    sendDay(1, 2, QStringLiteral("B01234"), QStringLiteral("X"));
+    EXPECT_EQ(pv.status, QStringLiteral("電力計測子機 CH_07: 24年05月01日_ﾀﾞｳﾝﾛｰﾄﾞ中"));
+    sendDay(2, 1, QStringLiteral("B99001"), QStringLiteral("X"));
+    receive(QStringLiteral("OK"));
+    const QString root = QStringLiteral("C:\\GRP01\\ZR2\\Y2024\\");
+    const QString p = QStringLiteral("0123\t0000\t0000\t0000");
+    EXPECT_EQ(lines(root + "DAY\\CH07\\m05d01.TXT"), QStringList{"24/05/01"} + recordLines(1, 2, p));
+    EXPECT_EQ(lines(root + "M05\\CH07\\DAY02.TXT"),
+              QStringList{"24/05/02"} + recordLines(2, 1, QStringLiteral("0000\t0000\t0000\t0000")));
+    EXPECT_EQ(lines(download::kKokiMonFile),
+              (QStringList{"24/05", "01\t00:00\t0123", "01\t00:30\t0123", "02\t00:00\t0000"}));
+    EXPECT_FALSE(app().files.exists(root + "M05\\CH07\\MnLog.TXT"));
+    EXPECT_EQ(pv.status, QStringLiteral("電力計測子機ﾃﾞｰﾀの取得終了"));
+    EXPECT_NE(view->status, kEnd);
+    EXPECT_EQ(form1().Timer5.Interval(), 3000);
+    EXPECT_EQ(g().Dl_State, 0);
+}
+
+TEST_F(SlaveLogTransfer, FramesOfNoLogTransferTouchNothing) {
+    // A header while idle arms no reply wait (whose expiry would act on the demand work file).
+    receive(QStringLiteral("Y00D01"));
+    receive(QStringLiteral("OK"));
+    EXPECT_FALSE(form1().Timer7.Enabled());
+    // Records during a demand transfer would shift its counters.
+    ASSERT_TRUE(start(day(QDate(2024, 4, 10))));
+    receive(QStringLiteral("OK"));
+    g().Dl_State = 1;
+    receive(kBody);
+    EXPECT_EQ(lines(download::kKokiDayFile), QStringList{"24/04/10"});
+    // A record of another family in a running transfer is not stored.
+    g().Dl_State = 0;
+    ASSERT_TRUE(start(day(QDate(2024, 4, 11))));
+    receive(QStringLiteral("B01234"));
+    EXPECT_EQ(lines(download::kKokiDayFile), QStringList{"24/04/11"});
+}
+
+TEST_F(SlaveLogTransfer, NothingStartsOverARunningTransfer) {
+    ASSERT_TRUE(start(day(QDate(2024, 4, 10))));
+    frames();
+    EXPECT_FALSE(start(day(QDate(2024, 4, 11))));
+    EXPECT_TRUE(frames().isEmpty());
+    EXPECT_EQ(lines(download::kKokiDayFile), QStringList{"24/04/10"});
+}
+
+}  // namespace
