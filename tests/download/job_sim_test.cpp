@@ -56,6 +56,9 @@ protected:
 TEST_F(JobSimTest, JobOverAMonthEndFetchesBothMonthsThenEnds) {
     t.writeRaw(download::kLogDay, "2024/04/10\r\n");
     auto& f = begin(QDateTime(QDate(2024, 5, 15), QTime(10, 5)));
+    // The demand months alone: without the slave-log starters the job ends
+    // at its first slave-log step (the slave-log tests take it from there).
+    for (const char* name : {"Start_Koki_Month_Get", "Start_Pwr_Month_Get"}) app().entries.set(name, {});
     run(2000);
     ASSERT_EQ(master.requests().size() >= 1, true);
     EXPECT_EQ(master.requests()[0].body, QByteArray("DMM0240401"));
@@ -71,7 +74,7 @@ TEST_F(JobSimTest, JobOverAMonthEndFetchesBothMonthsThenEnds) {
     for (const auto& r : master.requests())
         if (!r.body.startsWith('E') && r.body != "GTDM") bodies << r.body;
     EXPECT_EQ(bodies, (QList<QByteArray>{"DMM0240401", "DMM0240501", "FN"}));
-    // No slave-log starter yet: the job's next step ends it.
+    // No slave-log starter: the job's next step ends it.
     EXPECT_EQ(g().Grp_No, QStringLiteral("01"));
     EXPECT_TRUE(g().Auto_Seq.isEmpty());
     EXPECT_FALSE(f.Timer3.Enabled());
