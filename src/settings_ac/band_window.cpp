@@ -7,8 +7,8 @@ namespace settings_ac {
 
 using core::App;
 
-BandWindow::BandWindow(App& a, const WindowSpec& spec, const ChannelSpec& channels, const BandSpec& bands)
-    : ChannelWindow(a, spec, channels),
+BandWindow::BandWindow(App& a, const WindowSpec& desc, const ChannelSpec& channels, const BandSpec& bands)
+    : ChannelWindow(a, desc, channels),
       List3(channelList()),
       Label1(nameLabel()),
       List1(*this, QStringLiteral("List1")),

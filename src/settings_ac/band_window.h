@@ -37,7 +37,7 @@ public:
     void Command2_Click();
 
 protected:
-    BandWindow(core::App& app, const WindowSpec& spec, const ChannelSpec& channels, const BandSpec& bands);
+    BandWindow(core::App& app, const WindowSpec& desc, const ChannelSpec& channels, const BandSpec& bands);
     void load() override;
     // The three lists side by side from `top`, each under its caption.
     void placeLists(int top, int left, int channelHeight, int firstHeight, int secondHeight);

@@ -17,8 +17,8 @@ QString BlockList::item(int index) const {
 
 QString BlockList::label(int block, int row) const { return prefix + u'_' + core::two(size * (block - 1) + row); }
 
-BlockWindow::BlockWindow(App& a, const WindowSpec& spec, const BlockSpec& blocks)
-    : SettingsWindow(a, spec),
+BlockWindow::BlockWindow(App& a, const WindowSpec& desc, const BlockSpec& blocks)
+    : SettingsWindow(a, desc),
       MSFlexGrid1(*this, QStringLiteral("MSFlexGrid1"), blocks.list.size + 1, static_cast<int>(blocks.columns.size()), 1,
                   blocks.fixedCols),
       Combo1(*this, QStringLiteral("Combo1")),

@@ -65,7 +65,7 @@ public:
     int block() const;
 
 protected:
-    BlockWindow(core::App& app, const WindowSpec& spec, const BlockSpec& blocks);
+    BlockWindow(core::App& app, const WindowSpec& desc, const BlockSpec& blocks);
 
     // Load: headers, widths, labels of block 1, block globals := "1",
     // reloadBlock(), the group chooser, the tints, the grid shown.

@@ -4,14 +4,14 @@ namespace settings_ac {
 
 using core::App;
 
-BoxWindow::BoxWindow(App& a, const WindowSpec& spec, const BoxWindowSpec& boxes)
-    : SettingsWindow(a, spec),
+BoxWindow::BoxWindow(App& a, const WindowSpec& desc, const BoxWindowSpec& boxes)
+    : SettingsWindow(a, desc),
       Command2(*this, QStringLiteral("Command2"), QStringLiteral("読取")),
       Command1(*this, QStringLiteral("Command1"), QStringLiteral("書込")),
       StatusBar1(*this, QStringLiteral("StatusBar1"), 2),
       spec_(boxes) {
-    Command2.place(spec.width - 2400, 120, 1000, 420);
-    Command1.place(spec.width - 1300, 120, 1000, 420);
+    Command2.place(desc.width - 2400, 120, 1000, 420);
+    Command1.place(desc.width - 1300, 120, 1000, 420);
     StatusBar1.setPanelWidth(1, 1200);
     Command2.onClick = [this] { Command2_Click(); };
     Command1.onClick = [this] { Command1_Click(); };

@@ -27,7 +27,7 @@ public:
     void Command1_Click();
 
 protected:
-    BoxWindow(core::App& app, const WindowSpec& spec, const BoxWindowSpec& boxes);
+    BoxWindow(core::App& app, const WindowSpec& desc, const BoxWindowSpec& boxes);
     // The boxes, once the window's own members exist (from its constructor).
     void setBoxes(std::vector<BoxRow> rows, int left = 360, int top = 720);
 

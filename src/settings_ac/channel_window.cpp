@@ -6,8 +6,8 @@ namespace settings_ac {
 
 using core::App;
 
-ChannelWindow::ChannelWindow(App& a, const WindowSpec& spec, const ChannelSpec& channels)
-    : SettingsWindow(a, spec),
+ChannelWindow::ChannelWindow(App& a, const WindowSpec& desc, const ChannelSpec& channels)
+    : SettingsWindow(a, desc),
       MSFlexGrid1(*this, QStringLiteral("MSFlexGrid1"), channels.rows, channels.cols),
       Combo2(*this, QStringLiteral("Combo2")),
       spec_(channels),

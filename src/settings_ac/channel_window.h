@@ -41,7 +41,7 @@ public:
     ui::ListBox& channelList() { return list_; }
 
 protected:
-    ChannelWindow(core::App& app, const WindowSpec& spec, const ChannelSpec& channels);
+    ChannelWindow(core::App& app, const WindowSpec& desc, const ChannelSpec& channels);
 
     ui::Label& nameLabel() { return label_; }
 

@@ -14,8 +14,8 @@ const QString kWriting = QStringLiteral(" 書き込み中");
 const QString kWritten = QStringLiteral("書き込み完了");
 }  // namespace
 
-NameRegister::NameRegister(App& a, const WindowSpec& spec, const BlockSpec& blocks, const RegisterSpec& reg)
-    : BlockWindow(a, spec, blocks),
+NameRegister::NameRegister(App& a, const WindowSpec& desc, const BlockSpec& blocks, const RegisterSpec& reg)
+    : BlockWindow(a, desc, blocks),
       Text1(*this, QStringLiteral("Text1")),
       Command2(*this, QStringLiteral("Command2"), QStringLiteral("読取")),
       Command3(*this, QStringLiteral("Command3"), QStringLiteral("登録")),

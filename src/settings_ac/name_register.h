@@ -35,7 +35,7 @@ public:
     void Command3_Click();
 
 protected:
-    NameRegister(core::App& app, const WindowSpec& spec, const BlockSpec& blocks, const RegisterSpec& reg);
+    NameRegister(core::App& app, const WindowSpec& desc, const BlockSpec& blocks, const RegisterSpec& reg);
     void load() override;
 
     // The page's name file; nothing when the group or page makes no sound name.

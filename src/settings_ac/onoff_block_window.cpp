@@ -7,8 +7,8 @@ namespace settings_ac {
 
 using core::App;
 
-OnOffBlockWindow::OnOffBlockWindow(App& a, const WindowSpec& spec, const BlockSpec& blocks, const OnOffSpec& onOff)
-    : BlockWindow(a, spec, blocks),
+OnOffBlockWindow::OnOffBlockWindow(App& a, const WindowSpec& desc, const BlockSpec& blocks, const OnOffSpec& onOff)
+    : BlockWindow(a, desc, blocks),
       Command2(*this, QStringLiteral("Command2"), QStringLiteral("読取")),
       Command1(*this, QStringLiteral("Command1"), QStringLiteral("書込")),
       Command4(*this, QStringLiteral("Command4"), kOnWide),

@@ -31,7 +31,7 @@ public:
     void Command1_Click();
 
 protected:
-    OnOffBlockWindow(core::App& app, const WindowSpec& spec, const BlockSpec& blocks, const OnOffSpec& onOff);
+    OnOffBlockWindow(core::App& app, const WindowSpec& desc, const BlockSpec& blocks, const OnOffSpec& onOff);
     // Names of the block, then its flags.
     void reloadBlock() override;
     void load() override;

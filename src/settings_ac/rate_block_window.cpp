@@ -21,8 +21,8 @@ BlockSpec blockSpec(const RateBlockSpec& rates) {
 
 }  // namespace
 
-RateBlockWindow::RateBlockWindow(App& a, const WindowSpec& spec, const RateBlockSpec& rates)
-    : BlockWindow(a, spec, blockSpec(rates)),
+RateBlockWindow::RateBlockWindow(App& a, const WindowSpec& desc, const RateBlockSpec& rates)
+    : BlockWindow(a, desc, blockSpec(rates)),
       Command2(*this, QStringLiteral("Command2"), QStringLiteral("読取")),
       Command1(*this, QStringLiteral("Command1"), QStringLiteral("書込")),
       List1(*this, QStringLiteral("List1")),

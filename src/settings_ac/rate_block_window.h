@@ -37,7 +37,7 @@ public:
     void Command1_Click();
 
 protected:
-    RateBlockWindow(core::App& app, const WindowSpec& spec, const RateBlockSpec& rates);
+    RateBlockWindow(core::App& app, const WindowSpec& desc, const RateBlockSpec& rates);
     // Names first, then the block's file (load, block pick and write alike).
     void reloadBlock() override;
 

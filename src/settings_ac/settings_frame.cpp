@@ -10,9 +10,9 @@ namespace settings_ac {
 
 using core::App;
 
-SettingsWindow::SettingsWindow(App& a, const WindowSpec& spec)
-    : ui::Window(spec.number, spec.caption), app(a), spec_(spec) {
-    if (spec.width > 0 && spec.height > 0) setSize(spec.width, spec.height);
+SettingsWindow::SettingsWindow(App& a, const WindowSpec& desc)
+    : ui::Window(desc.number, desc.caption), app(a), spec_(desc) {
+    if (desc.width > 0 && desc.height > 0) setSize(desc.width, desc.height);
 }
 
 void SettingsWindow::mirrorInto(ui::StatusBar& bar, int intervalMs) {

@@ -43,7 +43,7 @@ public:
 
     // Places the window, then runs load().
     void Form_Load() final;
-    // Stops the mirror, Status_Msg := "" and Form_No := 1 (unless the spec
+    // Stops the mirror, Status_Msg := "" and Form_No := 1 (unless the desc
     // keeps them), main panel 2 := "Tolvane_Viewer", then unloaded().
     void Form_Unload() final;
 
@@ -51,7 +51,7 @@ public:
     ui::Timer* Timer1() { return mirror_ ? &mirror_->Timer1 : nullptr; }
 
 protected:
-    SettingsWindow(core::App& app, const WindowSpec& spec);
+    SettingsWindow(core::App& app, const WindowSpec& desc);
 
     // Starts the status mirror into panel 2 of the window's status bar, or
     // into a label. Call once from the constructor; registers call neither.
