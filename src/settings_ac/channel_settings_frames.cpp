@@ -46,29 +46,4 @@ Payload ZNW_Data(const QStringList& cells) {
 
 Payload TMW_Data(const QStringList& cells) { return joined(cells, temperatureField); }
 
-QString ONR_Body(const QString& grp, const QString& block) { return unitBody(grp, QStringLiteral("ONR"), block); }
-QString ONW_Body(const QString& grp, const QString& block, const QString& flags) {
-    return unitBody(grp, QStringLiteral("ONW"), block, flags);
-}
-QString AFR_Body(const QString& grp, const QString& block) { return unitBody(grp, QStringLiteral("AFR"), block); }
-QString AFW_Body(const QString& grp, const QString& block, const QString& flags) {
-    return unitBody(grp, QStringLiteral("AFW"), block, flags);
-}
-QString HSR_Body(const QString& grp, const QString& ch) { return unitBody(grp, QStringLiteral("HSR"), ch); }
-QString HSW_Body(const QString& grp, const QString& ch, const QString& flags) {
-    return unitBody(grp, QStringLiteral("HSW"), ch, flags);
-}
-QString SNR_Body(const QString& grp, const QString& ch) { return unitBody(grp, QStringLiteral("SNR"), ch); }
-QString SNW_Body(const QString& grp, const QString& ch, const QString& digits) {
-    return unitBody(grp, QStringLiteral("SNW"), ch, digits);
-}
-QString ZNR_Body(const QString& grp, const QString& ch) { return unitBody(grp, QStringLiteral("ZNR"), ch); }
-QString ZNW_Body(const QString& grp, const QString& ch, const QString& digits) {
-    return unitBody(grp, QStringLiteral("ZNW"), ch, digits);
-}
-QString TMR_Body(const QString& grp, const QString& ch) { return unitBody(grp, QStringLiteral("TMR"), ch); }
-QString TMW_Body(const QString& grp, const QString& ch, const QString& temperatures) {
-    return unitBody(grp, QStringLiteral("TMW"), ch, temperatures);
-}
-
 }  // namespace settings_ac

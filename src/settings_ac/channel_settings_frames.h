@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "settings_ac/frames.h"
+
 namespace settings_ac {
 
 // The data of a write, or the index of the first cell that cannot be sent.
@@ -26,19 +28,5 @@ Payload SNW_Data(const QStringList& cells);
 Payload ZNW_Data(const QStringList& cells);
 // "TMW" data: five characters per temperature, upper then lower of seasons 1 to 4 (8 cells).
 Payload TMW_Data(const QStringList& cells);
-
-// Bodies: "E1", the group, the code, the block or channel as two digits, the data.
-QString ONR_Body(const QString& grp, const QString& block);
-QString ONW_Body(const QString& grp, const QString& block, const QString& flags);
-QString AFR_Body(const QString& grp, const QString& block);
-QString AFW_Body(const QString& grp, const QString& block, const QString& flags);
-QString HSR_Body(const QString& grp, const QString& ch);
-QString HSW_Body(const QString& grp, const QString& ch, const QString& flags);
-QString SNR_Body(const QString& grp, const QString& ch);
-QString SNW_Body(const QString& grp, const QString& ch, const QString& digits);
-QString ZNR_Body(const QString& grp, const QString& ch);
-QString ZNW_Body(const QString& grp, const QString& ch, const QString& digits);
-QString TMR_Body(const QString& grp, const QString& ch);
-QString TMW_Body(const QString& grp, const QString& ch, const QString& temperatures);
 
 }  // namespace settings_ac

@@ -30,4 +30,19 @@ QString ACW_Body(const QString& grp, const QString& block, const QString& codes)
 QString HCR_Body(const QString& grp, const QString& block);
 QString HCW_Body(const QString& grp, const QString& block, const QString& codes);
 
+// ON/OFF, weekday, band and temperature bodies: "E1", the group, the code,
+// the block or channel as two digits, the data.
+QString ONR_Body(const QString& grp, const QString& block);
+QString ONW_Body(const QString& grp, const QString& block, const QString& flags);
+QString AFR_Body(const QString& grp, const QString& block);
+QString AFW_Body(const QString& grp, const QString& block, const QString& flags);
+QString HSR_Body(const QString& grp, const QString& ch);
+QString HSW_Body(const QString& grp, const QString& ch, const QString& flags);
+QString SNR_Body(const QString& grp, const QString& ch);
+QString SNW_Body(const QString& grp, const QString& ch, const QString& digits);
+QString ZNR_Body(const QString& grp, const QString& ch);
+QString ZNW_Body(const QString& grp, const QString& ch, const QString& digits);
+QString TMR_Body(const QString& grp, const QString& ch);
+QString TMW_Body(const QString& grp, const QString& ch, const QString& temperatures);
+
 }  // namespace settings_ac
