@@ -17,14 +17,8 @@ using testkit::waitFor;
 class AirconLogE2E : public testkit::PtySimTest {
 protected:
     download::LogWindow& begin() {
-        const QDateTime now(QDate(2024, 5, 15), QTime(10, 5));
-        t.writeRaw(core::kMokuPwrFile, "\"01500018000200015202400ON ON \"\r\n");
-        t.setNow(now);
-        master.setClock(now);
+        core::Form1& f = consoleAt(QDateTime(QDate(2024, 5, 15), QTime(10, 5)));
         master.command(QStringLiteral("slavelog pace 0"));
-        auto& f = app().forms.show<core::Form1>();
-        f.Timer8.setEnabled(false);
-        f.Timer9.setEnabled(false);
         // Channel 05's correction value and fan current, as its name file holds them.
         auto& s = g().Form19;
         s.setCell(5, core::Aircon_Channel_Record::Correction, QStringLiteral("1100"));
