@@ -44,7 +44,8 @@ LogCommandTexts airconCommandTexts(LogCommand c, int n, int before, bool tempera
             t.windowPanel = QStringLiteral("CH_") + ch + pick(" 選択範囲のﾀﾞｳﾝﾛｰﾄ", " 選択範囲のﾀﾞｳﾝﾛｰﾄﾞ");
             t.progressValue = 0;
             break;
-        default: break;
+        default:
+            break;
     }
     return t;
 }

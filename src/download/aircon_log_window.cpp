@@ -17,9 +17,10 @@ EraseTexts eraseTexts(const App& app, bool all, const QString& yy, const QString
         return {yy + QStringLiteral("年 GRP01 全子機ﾃﾞｰﾀの消去"),
                 yy + QStringLiteral("年 GRP") + grp + QStringLiteral("_全ＣＨ子機のデータを消去します"),
                 QStringLiteral("  全CHﾃﾞｰﾀの消去"), QStringLiteral("全子機ﾃﾞｰﾀの消去")};
-    return {yy + QStringLiteral("年 GRP01　CH") + ch + QStringLiteral("のﾃﾞｰﾀ消去"),
-            yy + QStringLiteral("年 GRP") + grp + QStringLiteral("_CH") + ch + QStringLiteral("の子機データを消去します"),
-            QStringLiteral("ﾃﾞｰﾀの消去"), QStringLiteral(" CH") + ch + QStringLiteral("のﾃﾞｰﾀの消去")};
+    return {
+        yy + QStringLiteral("年 GRP01　CH") + ch + QStringLiteral("のﾃﾞｰﾀ消去"),
+        yy + QStringLiteral("年 GRP") + grp + QStringLiteral("_CH") + ch + QStringLiteral("の子機データを消去します"),
+        QStringLiteral("ﾃﾞｰﾀの消去"), QStringLiteral(" CH") + ch + QStringLiteral("のﾃﾞｰﾀの消去")};
 }
 
 void setWorkingDate(App& app, const QDate& d) {

@@ -33,8 +33,7 @@ struct LogCommandTexts {
 // The range check of both windows: the start date on or before the end date;
 // in all-slaves mode the start channel at or below the end channel, both in
 // 1..maxCh. Otherwise the box "範囲指定が正しくありません" and false.
-bool Range_Check(core::App& app, const QDate& from, const QDate& to, bool allSlaves, int startCh, int endCh,
-                 int maxCh);
+bool Range_Check(core::App& app, const QDate& from, const QDate& to, bool allSlaves, int startCh, int endCh, int maxCh);
 
 // Month, day or range download of the window's selection. Ignored in
 // all-slaves mode for a month or a day; refused while the console is busy;

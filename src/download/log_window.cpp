@@ -161,11 +161,18 @@ void LogWindow::Toolbar1_ButtonClick(int index) {
     switch (c) {
         case LogCommand::Month:
         case LogCommand::Day:
-        case LogCommand::Range: Run_Log_Download(app, *this, c); break;
+        case LogCommand::Range:
+            Run_Log_Download(app, *this, c);
+            break;
         case LogCommand::MonthTable:
-        case LogCommand::DayTable: desc_.openTable(*this, c); break;
-        case LogCommand::Erase: erase(); break;
-        case LogCommand::None: break;
+        case LogCommand::DayTable:
+            desc_.openTable(*this, c);
+            break;
+        case LogCommand::Erase:
+            erase();
+            break;
+        case LogCommand::None:
+            break;
     }
 }
 

@@ -4,7 +4,7 @@
 // mode toggle, the two sides of a range with their colours, the calendar,
 // the toolbar dispatched by button index, the erase of a year, and the
 // status panel and progress bar that a running transfer writes. Each window
-// declares only its particulars in a LogWindowFamily and a few hooks.
+// declares only its particulars in a LogWindowFamily.
 #include <QDate>
 #include <vector>
 
@@ -30,16 +30,16 @@ struct LogButton {
 
 // Texts of the erase of a year for one mode.
 struct EraseTexts {
-    QString panel;     // window panel 2 before the question; empty: unchanged
+    QString panel;  // window panel 2 before the question; empty: unchanged
     QString question, title;
     QString mainPanel;  // main panel 2 once confirmed
 };
 
 // The particulars of one log window.
 struct LogWindowFamily {
-    QString caption;                 // designed caption
-    QString prefix;                  // channel label prefix: "CH_" or "TR_"
-    int listCount;                   // fixed items of List1
+    QString caption;  // designed caption
+    QString prefix;   // channel label prefix: "CH_" or "TR_"
+    int listCount;    // fixed items of List1
     QString startHeading, endHeading;
     QString groupPanel;              // status panel 3
     std::vector<LogButton> buttons;  // in toolbar order, from index 1
@@ -69,11 +69,11 @@ struct LogWindowFamily {
 // commands, the range and the channel picked in individual mode.
 struct LogSelection {
     bool allSlaves = false;
-    int side = 1;          // 1: the calendar and list set the range start; 2: its end
-    QDate picked;          // the calendar's date
-    QDate from, to;        // the range
+    int side = 1;    // 1: the calendar and list set the range start; 2: its end
+    QDate picked;    // the calendar's date
+    QDate from, to;  // the range
     int startCh = 1, endCh = 0;
-    int chosen = 1;        // the channel of the questions (individual pick, or the range's first)
+    int chosen = 1;  // the channel of the questions (individual pick, or the range's first)
 };
 
 class LogWindow : public ui::Window, public LogProgressView {

@@ -28,7 +28,8 @@ LogCommandTexts powerCommandTexts(LogCommand c, int n, int before, bool allSlave
             t.progressValue = 1;
             t.zeroWindows = {13};
             break;
-        default: break;
+        default:
+            break;
     }
     return t;
 }

@@ -11,11 +11,11 @@ namespace {
 
 EraseTexts eraseTexts(const App&, bool all, const QString& yy, const QString& ch) {
     if (all)
-        return {QString(), yy + QStringLiteral("年 GRP01のすべての子機データを消去します"), QStringLiteral("ﾃﾞｰﾀの消去"),
-                QStringLiteral("全ﾃﾞｰﾀの消去")};
+        return {QString(), yy + QStringLiteral("年 GRP01のすべての子機データを消去します"),
+                QStringLiteral("ﾃﾞｰﾀの消去"), QStringLiteral("全ﾃﾞｰﾀの消去")};
     return {yy + QStringLiteral("年 GRP01　TR") + ch + QStringLiteral("のﾃﾞｰﾀ消去"),
-            yy + QStringLiteral("年 GRP01_TR") + ch + QStringLiteral("のデータを消去します"), QStringLiteral("ﾃﾞｰﾀの消去"),
-            QStringLiteral(" TR") + ch + QStringLiteral("のﾃﾞｰﾀの消去")};
+            yy + QStringLiteral("年 GRP01_TR") + ch + QStringLiteral("のデータを消去します"),
+            QStringLiteral("ﾃﾞｰﾀの消去"), QStringLiteral(" TR") + ch + QStringLiteral("のﾃﾞｰﾀの消去")};
 }
 
 void load(LogWindow& w) {

@@ -23,9 +23,9 @@ struct Cmd {
     const Opener* opener;
     QDateTime now;
     LogCommand command;
-    int ch;         // picked in the list (individual mode)
-    QDate day;      // calendar: the month's day, the day, or the range start
-    QDate to;       // range end
+    int ch;              // picked in the list (individual mode)
+    QDate day;           // calendar: the month's day, the day, or the range start
+    QDate to;            // range end
     int allFrom, allTo;  // all-slaves channels (0: individual mode)
     const char* frame;   // between STX and ETX
     QString dayHeader, monHeader, folder;
@@ -48,6 +48,8 @@ const QString kZR2 = QStringLiteral("C:\\GRP01\\ZR2\\Y20");
 const QString kAcMonth = QStringLiteral("子機一ヶ月ﾃﾞｰﾀの取得");
 const QString kAcDay = QStringLiteral("子機一日ﾃﾞｰﾀの取得");
 
+// One row a case: a table reads best one line a row.
+// clang-format off
 const Cmd kCmds[] = {
     // Air-conditioner slaves.
     {"MarchOnTheTenth", &kAircon, at(2013, 3, 10), LogCommand::Month, 5, {2013, 3, 10}, {}, 0, 0, "E101GL050301AA1013",
@@ -101,6 +103,7 @@ const Cmd kCmds[] = {
      "E201GP030308BB13", "13/03/08", "", kZR2 + "13\\DAY\\CH03", 1, 20, kAllAsk, kAllTitle, "TR_03 選択範囲のﾀﾞｳﾝﾛｰﾄ",
      "全子機データのﾀﾞｳﾝﾛｰﾄ", 33, 1},
 };
+// clang-format on
 
 void PrintTo(const Cmd& c, std::ostream* os) { *os << c.name; }
 

@@ -12,7 +12,9 @@ namespace {
 
 using logwin::LogWindow;
 
-QByteArray crlf(const QStringList& lines) { return (lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toLatin1(); }
+QByteArray crlf(const QStringList& lines) {
+    return (lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toLatin1();
+}
 QString label(int slot) { return core::two(slot / 2) + (slot % 2 ? QStringLiteral(":30") : QStringLiteral(":00")); }
 
 // A temperature record is filed as received; a meter's keeps its first four
@@ -59,7 +61,8 @@ protected:
     // The day as filed: its header, then 48 records.
     static QStringList day(const QDate& d, const QByteArray& unitOp, int ch, QString (*fields)(const QByteArray&)) {
         QStringList out{d.toString(QStringLiteral("yy/MM/dd"))};
-        for (int s = 0; s < 48; ++s) out << core::two(d.day()) + u'\t' + label(s) + u'\t' + fields(sim::slaveLogRecord(unitOp, ch, d, s));
+        for (int s = 0; s < 48; ++s)
+            out << core::two(d.day()) + u'\t' + label(s) + u'\t' + fields(sim::slaveLogRecord(unitOp, ch, d, s));
         return out;
     }
     sim::MasterSim sim;
@@ -73,7 +76,9 @@ TEST_F(LogWindowClose, TemperatureMonthGoesOnUnderItsOwnFamilyAndChannel) {
     QStringList month{QStringLiteral("24/04")};
     for (int d = 1; d <= 30; ++d) {
         const QStringList lines = day(QDate(2024, 4, d), "E101TL", 5, temperatureFields);
-        ASSERT_EQ(t.readRaw(base + QStringLiteral("DAY\\CH05\\m04d") + core::two(d) + QStringLiteral(".TXT")), crlf(lines)) << d;
+        ASSERT_EQ(t.readRaw(base + QStringLiteral("DAY\\CH05\\m04d") + core::two(d) + QStringLiteral(".TXT")),
+                  crlf(lines))
+            << d;
         month += lines.mid(1);
     }
     EXPECT_EQ(t.readRaw(base + QStringLiteral("M04\\CH05\\MnLog.TXT")), crlf(month));
@@ -87,8 +92,10 @@ TEST_F(LogWindowClose, PowerMonthGoesOnAfterTheCloseEmptiesPowerMode) {
     const QString base = QStringLiteral("C:\\GRP01\\ZR2\\Y2024\\");
     for (int d = 1; d <= 30; ++d) {
         const QByteArray file = crlf(day(QDate(2024, 4, d), "E201GP", 7, powerFields));
-        ASSERT_EQ(t.readRaw(base + QStringLiteral("DAY\\CH07\\m04d") + core::two(d) + QStringLiteral(".TXT")), file) << d;
-        ASSERT_EQ(t.readRaw(base + QStringLiteral("M04\\CH07\\DAY") + core::two(d) + QStringLiteral(".TXT")), file) << d;
+        ASSERT_EQ(t.readRaw(base + QStringLiteral("DAY\\CH07\\m04d") + core::two(d) + QStringLiteral(".TXT")), file)
+            << d;
+        ASSERT_EQ(t.readRaw(base + QStringLiteral("M04\\CH07\\DAY") + core::two(d) + QStringLiteral(".TXT")), file)
+            << d;
     }
     EXPECT_FALSE(app().files.exists(base + QStringLiteral("M04\\CH07\\MnLog.TXT")));
     EXPECT_EQ(mainPanel(), QStringLiteral("Tolvane_Viewer"));

@@ -3,7 +3,6 @@
 // per mode and side, the busy rule, the log tables they open and the erase of
 // a year of archived logs.
 #include <gtest/gtest.h>
-
 #include <sys/mount.h>
 
 #include <QDir>
@@ -23,7 +22,7 @@ using logwin::Opener;
 
 struct Family {
     const Opener* opener;
-    QString core::Globals::* max;
+    QString core::Globals::*max;
     const char* count;  // the configured channel count
     QString prefix, caption, windowPanel, groupPanel, startHeading, endHeading;
     int listCount;
@@ -31,12 +30,28 @@ struct Family {
 };
 
 const Family kFamilies[] = {
-    {&kAircon, &core::Globals::Max_Ch_Aircon, "40", "CH_", "子機データ取得", "子機制御ﾃﾞｰﾀ のﾀﾞｳﾝﾛｰﾄﾞ", "ＧＲＰ ：01",
-     "開始日：ＣＨ", "終了日：ＣＨ", 89,
+    {&kAircon,
+     &core::Globals::Max_Ch_Aircon,
+     "40",
+     "CH_",
+     "子機データ取得",
+     "子機制御ﾃﾞｰﾀ のﾀﾞｳﾝﾛｰﾄﾞ",
+     "ＧＲＰ ：01",
+     "開始日：ＣＨ",
+     "終了日：ＣＨ",
+     89,
      {"月 ﾃﾞｰﾀ", "月 表示", "日 ﾃﾞｰﾀ", "日表示", "ﾃﾞｰﾀ消去", "範囲選択"},
      {"mnuMn_koki", "mnuMn_Dsp", "mnuDay_Data", "mnuDay_Dsp", "mnuErase", "mnuMk_Grp"}},
-    {&kPower, &core::Globals::Max_Ch_Pwr, "12", "TR_", "電力計測データ取得", "電力計測ﾃﾞｰﾀ のﾀﾞｳﾝﾛｰﾄﾞ", "GRP：01",
-     "開始日：TR", "終了日：TR", 99,
+    {&kPower,
+     &core::Globals::Max_Ch_Pwr,
+     "12",
+     "TR_",
+     "電力計測データ取得",
+     "電力計測ﾃﾞｰﾀ のﾀﾞｳﾝﾛｰﾄﾞ",
+     "GRP：01",
+     "開始日：TR",
+     "終了日：TR",
+     99,
      {"", "月別　取得", "日別  取得", "日別 表示", " データ消去", "範囲選択"},
      {"", "mnuMn_koki", "mnuDay_Data", "mnuDay_Dsp", "mnuErase", "mnuMk_Grp"}},
 };
@@ -195,7 +210,8 @@ TEST_F(LogWindowCommands, TablesOpenThroughTheirEntriesAndKeepTheMode) {
     w.Command1.click();
     w.ProgressBar1.setValue(5);
     w.Toolbar1.click(2);
-    EXPECT_EQ((std::tuple{w.ProgressBar1.Value(), other.progress, w.StatusBar1.Panel(2)}), (std::tuple{0, 0, QString()}));
+    EXPECT_EQ((std::tuple{w.ProgressBar1.Value(), other.progress, w.StatusBar1.Panel(2)}),
+              (std::tuple{0, 0, QString()}));
     w.Toolbar1.click(4);
     EXPECT_EQ(opened, (QStringList{"Open_Month_Log:13:ON", "Open_Day_Log:13:ON"}));
     EXPECT_EQ(w.Command1.Caption(), QStringLiteral("全子機"));
@@ -298,8 +314,9 @@ TEST_F(LogErase, AllSlavesTakeTheConfiguredCountNotTheRange) {
     a.Toolbar1.click(5);
     EXPECT_EQ(prompts().back().text, QStringLiteral("13年 GRP01_全ＣＨ子機のデータを消去します"));
     EXPECT_EQ(prompts().back().title, QStringLiteral("  全CHﾃﾞｰﾀの消去"));
-    EXPECT_EQ(left(QStringLiteral("C:\\GRP01\\ZR1")),
-              (QStringList{"Y2013\\M01\\CH05\\note.DAT", "Y2012\\DAY\\CH05\\m01d05.TXT", "Y2012\\M01\\CH05\\DAY05.TXT"}));
+    EXPECT_EQ(
+        left(QStringLiteral("C:\\GRP01\\ZR1")),
+        (QStringList{"Y2013\\M01\\CH05\\note.DAT", "Y2012\\DAY\\CH05\\m01d05.TXT", "Y2012\\M01\\CH05\\DAY05.TXT"}));
     EXPECT_TRUE(a.selection().allSlaves);
 }
 
@@ -316,7 +333,8 @@ TEST_F(LogErase, AFileThatCannotBeDeletedIsNamedAndTheRestGo) {
     pick(w, 5);
     w.Toolbar1.click(5);
     ASSERT_EQ(prompts().size(), 2u);
-    EXPECT_EQ(prompts()[1].text, QStringLiteral("消去できないファイルがあります\n") + month + QStringLiteral("\\DAY10.TXT"));
+    EXPECT_EQ(prompts()[1].text,
+              QStringLiteral("消去できないファイルがあります\n") + month + QStringLiteral("\\DAY10.TXT"));
     EXPECT_EQ(prompts()[1].buttons, core::Buttons::OK);
     EXPECT_TRUE(app().files.exists(month + QStringLiteral("\\DAY10.TXT")));
     EXPECT_EQ(left(QStringLiteral("C:\\GRP01\\ZR1")), LogErase::kKept);

@@ -52,7 +52,9 @@ TEST_F(AirconLogE2E, MonthOfChannelFiveIsFiledAsTheMasterKeepsIt) {
     w.Toolbar1.click(1);
     ASSERT_EQ(t.dialogs().prompts.size(), 1u);
     EXPECT_EQ(t.dialogs().prompts[0].text, QStringLiteral("CH05_子機月間ﾃﾞｰﾀのﾀﾞｳﾝﾛｰﾄﾞを開始ます"));
-    const QByteArray request("\xFF\x02" "E101GL050301AC3124\x03");
+    const QByteArray request(
+        "\xFF\x02"
+        "E101GL050301AC3124\x03");
     ASSERT_TRUE(waitFor([&] { return raw.contains(request); }));
     ASSERT_TRUE(waitFor([&] { return g().Dl_State == 0; }, 30000));
     EXPECT_EQ(w.StatusBar1.Panel(2), QStringLiteral("子機ﾃﾞｰﾀの取得終了"));
@@ -61,8 +63,10 @@ TEST_F(AirconLogE2E, MonthOfChannelFiveIsFiledAsTheMasterKeepsIt) {
     QStringList month{QStringLiteral("24/03")};
     for (int d = 1; d <= 31; ++d) {
         const QByteArray file = crlf(day(QDate(2024, 3, d)));
-        ASSERT_EQ(t.readRaw(base + QStringLiteral("DAY\\CH05\\m03d") + core::two(d) + QStringLiteral(".TXT")), file) << d;
-        ASSERT_EQ(t.readRaw(base + QStringLiteral("M03\\CH05\\DAY") + core::two(d) + QStringLiteral(".TXT")), file) << d;
+        ASSERT_EQ(t.readRaw(base + QStringLiteral("DAY\\CH05\\m03d") + core::two(d) + QStringLiteral(".TXT")), file)
+            << d;
+        ASSERT_EQ(t.readRaw(base + QStringLiteral("M03\\CH05\\DAY") + core::two(d) + QStringLiteral(".TXT")), file)
+            << d;
         month += day(QDate(2024, 3, d)).mid(1);
     }
     EXPECT_EQ(t.readRaw(base + QStringLiteral("M03\\CH05\\MnLog.TXT")), crlf(month));
