@@ -68,12 +68,15 @@ struct LogWindowFamily {
 // The window's selection: the working date of its month, day and erase
 // commands, the range and the channel picked in individual mode.
 struct LogSelection {
-    bool allSlaves = false;
-    int side = 1;    // 1: the calendar and list set the range start; 2: its end
-    QDate picked;    // the calendar's date
-    QDate from, to;  // the range
-    int startCh = 1, endCh = 0;
-    int chosen = 1;  // the channel of the questions (individual pick, or the range's first)
+    // Kept by the window, not in globals (the console's names of each
+    // field follow, air-conditioner then power): a transfer takes its own
+    // copy when it starts, so a close or a new load changes none of it.
+    bool allSlaves = false;      // All_Koki_Mode, Pwr_All_Mode
+    int side = 1;                // Range_Side, Pwr_Range_Side: 1 the start, 2 the end
+    QDate picked;                // Sel_YY/Sel_MM/Sel_DD
+    QDate from, to;              // Range_Start_*/Range_End_*, Pwr_From_*/Pwr_To_*
+    int startCh = 1, endCh = 0;  // Range_Start_CH/Range_End_CH, Pwr_Range_Start_CH/Pwr_Range_End_CH
+    int chosen = 1;              // Koki_No, Pwr_Koki_No: the channel the questions name
 };
 
 class LogWindow : public ui::Window, public LogProgressView {
