@@ -328,7 +328,8 @@ TEST_F(LogErase, AFileThatCannotBeDeletedIsNamedAndTheRestGo) {
     testkit::SmallFs fs(t.real(month));
     if (!fs.mounted()) GTEST_SKIP() << fs.reason().toStdString();
     t.writeRaw(month + QStringLiteral("\\DAY10.TXT"), "x\r\n");
-    ASSERT_EQ(::mount(nullptr, t.real(month).toLocal8Bit().constData(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr), 0);
+    if (::mount(nullptr, t.real(month).toLocal8Bit().constData(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) != 0)
+        GTEST_SKIP() << "cannot make the small disk read-only";
     LogWindow& w = openAt(kAircon, QDateTime(QDate(2013, 3, 10), QTime(10, 5)));
     pick(w, 5);
     w.Toolbar1.click(5);
