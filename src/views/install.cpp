@@ -4,6 +4,9 @@
 #include "views/history_window.h"
 #include "views/max_demand_view.h"
 #include "views/daily_report_window.h"
+#include "views/day_log_table.h"
+#include "views/log_dialogs.h"
+#include "views/month_log_table.h"
 #include "views/services.h"
 
 namespace views {
@@ -24,6 +27,11 @@ void install(core::App& app) {
     app.entries.set("Show_Rireki", [&app] { Show_Rireki(app); });
     factory<Form11>(app);
     app.entries.set("Show_DMND_Day", [&app] { Show_DMND_Day_Of_Transfer(app); });
+    factory<Form14>(app);
+    factory<Form15>(app);
+    app.entries.set("Open_Month_Log", [&app] { Open_Month_Log(app); });
+    app.entries.set("Open_Day_Log", [&app] { Open_Day_Log(app); });
+    app.entries.set("Save_Log_File", [&app] { Save_Log_File(app); });
 }
 
 }  // namespace views
