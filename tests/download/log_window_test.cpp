@@ -169,6 +169,10 @@ TEST_P(LogWindowState, WhileATransferRunsOnlyTheToggleActs) {
     EXPECT_TRUE(frames().isEmpty());
     w.Command1.click();
     EXPECT_EQ(w.Command1.Caption(), QStringLiteral("全子機"));
+    // Neither a close nor a load touches the running transfer's state.
+    const int n = GetParam().opener->number;
+    app().forms.unload(n);
+    app().forms.showByNumber(n);
     EXPECT_EQ(g().Dl_State, 2);
 }
 
