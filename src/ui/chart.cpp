@@ -15,7 +15,6 @@
 
 namespace ui {
 
-
 Chart::Chart(Window& parent, const QString& name, Type type) : type_(type) {
     chart_ = new QChart;
     chart_->legend()->hide();
@@ -110,8 +109,11 @@ void Chart::applyLabels() {
     }
     if (axisX_) {
         axisX_->setCategories(shown);
-        // Many rows: labels stand upright so that each stays readable.
+        // Many rows: labels stand upright so that each stays readable. A day
+        // of half hours labels every other row: those labels may reach into
+        // the blank neighbours rather than be cut to "...".
         axisX_->setLabelsAngle(rows_ > 12 ? -90 : 0);
+        axisX_->setTruncateLabels(rows_ <= 24);
     }
 }
 

@@ -1,10 +1,12 @@
 #include "core/app.h"
+#include "views/day_analysis_window.h"
 #include "views/demand_day_chart.h"
 #include "views/graph_scale_window.h"
 #include "views/history_window.h"
 #include "views/max_demand_view.h"
 #include "views/daily_report_window.h"
 #include "views/services.h"
+#include "views/temperature_day_chart.h"
 
 namespace views {
 
@@ -24,6 +26,9 @@ void install(core::App& app) {
     app.entries.set("Show_Rireki", [&app] { Show_Rireki(app); });
     factory<Form11>(app);
     app.entries.set("Show_DMND_Day", [&app] { Show_DMND_Day_Of_Transfer(app); });
+    factory<Form46>(app);
+    factory<Form52>(app);
+    factory<Form53>(app);
 }
 
 }  // namespace views
