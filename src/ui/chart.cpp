@@ -108,7 +108,9 @@ void Chart::applyLabels() {
         shown.append(s);
     }
     if (axisX_) {
-        axisX_->setCategories(shown);
+        // The same labels again (a refill of the same shape) cost a relayout
+        // of the axis for nothing.
+        if (axisX_->categories() != shown) axisX_->setCategories(shown);
         // Many rows: labels stand upright so that each stays readable. A day
         // of half hours labels every other row: those labels may reach into
         // the blank neighbours rather than be cut to "...".
