@@ -1,4 +1,5 @@
 #include "core/app.h"
+#include "views/day_analysis_window.h"
 #include "views/demand_day_chart.h"
 #include "views/graph_scale_window.h"
 #include "views/history_window.h"
@@ -8,6 +9,7 @@
 #include "views/log_dialogs.h"
 #include "views/month_log_table.h"
 #include "views/services.h"
+#include "views/temperature_day_chart.h"
 
 namespace views {
 
@@ -32,6 +34,9 @@ void install(core::App& app) {
     app.entries.set("Open_Month_Log", [&app] { Open_Month_Log(app); });
     app.entries.set("Open_Day_Log", [&app] { Open_Day_Log(app); });
     app.entries.set("Save_Log_File", [&app] { Save_Log_File(app); });
+    factory<Form46>(app);
+    factory<Form52>(app);
+    factory<Form53>(app);
 }
 
 }  // namespace views
