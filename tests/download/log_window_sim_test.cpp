@@ -42,9 +42,13 @@ protected:
         return w;
     }
     // Closes the window once the transfer is under way, then lets it end.
-    void closeMidway(int number) {
+    // The window shows the day being received until then.
+    void closeMidway(int number, const QString& dayText) {
         run(2000);
         ASSERT_EQ(g().Dl_State, 2);
+        auto* w = dynamic_cast<LogWindow*>(app().forms.byNumber(number));
+        EXPECT_TRUE(w->StatusBar1.Panel(2).startsWith(dayText)) << w->StatusBar1.Panel(2).toStdString();
+        EXPECT_GT(w->ProgressBar1.Value(), 0);
         app().forms.unload(number);
         EXPECT_TRUE(g().Temp_Mode.isEmpty());
         EXPECT_TRUE(g().Pwr_Mode.isEmpty());
@@ -71,7 +75,7 @@ protected:
 TEST_F(LogWindowClose, TemperatureMonthGoesOnUnderItsOwnFamilyAndChannel) {
     start(logwin::kTemperature, 5);
     EXPECT_EQ(frames(), QList<QByteArray>{req("E101TL050401AC3024")});
-    closeMidway(13);
+    closeMidway(13, QStringLiteral("子機_05: 24年04月"));
     const QString base = QStringLiteral("C:\\GRP01\\ZR3\\Y2024\\");
     QStringList month{QStringLiteral("24/04")};
     for (int d = 1; d <= 30; ++d) {
@@ -88,7 +92,7 @@ TEST_F(LogWindowClose, TemperatureMonthGoesOnUnderItsOwnFamilyAndChannel) {
 TEST_F(LogWindowClose, PowerMonthGoesOnAfterTheCloseEmptiesPowerMode) {
     start(logwin::kPower, 7);
     EXPECT_EQ(frames(), QList<QByteArray>{req("E201GP070401AC3024")});
-    closeMidway(42);
+    closeMidway(42, QStringLiteral("電力計測子機 CH_07: 24年04月"));
     const QString base = QStringLiteral("C:\\GRP01\\ZR2\\Y2024\\");
     for (int d = 1; d <= 30; ++d) {
         const QByteArray file = crlf(day(QDate(2024, 4, d), "E201GP", 7, powerFields));

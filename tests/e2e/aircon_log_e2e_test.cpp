@@ -9,6 +9,7 @@
 #include "mainwin/menus.h"
 #include "sim/slave_logs.h"
 #include "support/pty_sim.h"
+#include "views/month_log_table.h"
 
 namespace {
 
@@ -69,7 +70,29 @@ TEST_F(AirconLogE2E, MonthOfChannelFiveIsFiledAsTheMasterKeepsIt) {
             << d;
         month += day(QDate(2024, 3, d)).mid(1);
     }
-    EXPECT_EQ(t.readRaw(base + QStringLiteral("M03\\CH05\\MnLog.TXT")), crlf(month));
+    const QString log = base + QStringLiteral("M03\\CH05\\MnLog.TXT");
+    EXPECT_EQ(t.readRaw(log), crlf(month));
+
+    // The month table: the operator picks the month log in the dialog.
+    t.dialogs().files = {log};
+    w.Toolbar1.click(2);
+    ASSERT_EQ(t.dialogs().filePrompts.size(), 1u);
+    auto* table = app().forms.find<views::Form14>();
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->Label2.Caption(), QStringLiteral("24年03月"));
+    EXPECT_EQ(table->Label3.Caption(), QStringLiteral("機械番号： CH_05"));
+    auto amperes = [](const QString& f) { return QString::asprintf("%05.1f_A", f.toInt() / 10.0); };
+    for (int r = 1; r < month.size(); ++r) {
+        const QStringList f = month[r].split(u'\t');
+        const QStringList shown{table->MSFlexGrid1.TextMatrix(r, 1), table->MSFlexGrid1.TextMatrix(r, 2),
+                                table->MSFlexGrid1.TextMatrix(r, 3), table->MSFlexGrid1.TextMatrix(r, 4)};
+        ASSERT_EQ(shown, (QStringList{amperes(f[2]), amperes(f[3]), f[4] + "_sec", f[5] + "_sec"})) << r;
+    }
+    // "保存" copies the log as it lies on the disk.
+    const QString copy = QStringLiteral("C:\\ZRDMLOG\\CH05_2403.TXT");
+    t.dialogs().files = {copy};
+    table->Command1.click();
+    EXPECT_EQ(t.readRaw(copy), t.readRaw(log));
 }
 
 }  // namespace
