@@ -111,21 +111,19 @@ TEST(MenusGreying, ItemsAndButtonsOfWindowsNotBuiltAreGreyed) {
     t.app().forms.show<core::Form1>();
     auto* m = mainwin::menusOf(*t.app().form1());
     ASSERT_NE(m, nullptr);
-    // Windows still to be built: the power day view (45), the temperature
-    // chart (52) and the day analysis behind toolbar button 8 (46).
-    ASSERT_FALSE(t.app().forms.hasFactory(45) || t.app().forms.hasFactory(52) || t.app().forms.hasFactory(46))
-        << "pick windows that are not built yet";
-    EXPECT_FALSE(m->mnuPwr.Enabled());
-    EXPECT_TRUE(m->mnuPwr.Visible());
+    // Windows still to be built: the temperature chart (52) and the day
+    // analysis behind toolbar button 8 (46).
+    ASSERT_FALSE(t.app().forms.hasFactory(52) || t.app().forms.hasFactory(46)) << "pick windows that are not built yet";
     EXPECT_FALSE(m->mnuTemp_Cont.Enabled());
+    EXPECT_TRUE(m->mnuTemp_Cont.Visible());
     EXPECT_FALSE(m->Toolbar1.Enabled(8));
     EXPECT_TRUE(m->mnuCom.Enabled());
     EXPECT_TRUE(m->mnuReset_Log.Enabled());
     EXPECT_TRUE(m->mnuPrint_set.Enabled());
-    m->mnuPwr.click();
+    m->mnuTemp_Cont.click();
     m->Toolbar1.click(8);
     EXPECT_EQ(t.app().form1()->StatusBar1.Panel(2), QStringLiteral("Tolvane_Viewer"));
-    EXPECT_FALSE(t.app().forms.loaded(45));
+    EXPECT_FALSE(t.app().forms.loaded(52));
     EXPECT_FALSE(t.app().forms.loaded(46));
     // Greyed or not, each item is there with its caption.
     EXPECT_EQ(m->mnuMax_dmnd.Caption(), QStringLiteral("最大ﾃﾞﾏﾝﾄﾞ表示"));
