@@ -4,6 +4,7 @@
 #include "views/graph_scale_window.h"
 #include "views/history_window.h"
 #include "views/max_demand_view.h"
+#include "views/power_day_view.h"
 #include "views/daily_report_window.h"
 #include "views/day_log_table.h"
 #include "views/log_dialogs.h"
@@ -25,6 +26,8 @@ void install(core::App& app) {
     factory<Form10>(app);
     factory<Form27>(app);
     factory<Form51>(app);
+    factory<Form45>(app);
+    app.entries.set("Open_Pwr_Day_Log", [&app] { Open_Pwr_Day_Log(app); });
     app.entries.set("Show_MAXDMD_Month", [&app] { Show_MAXDMD_Month(app); });
     app.entries.set("Show_Rireki", [&app] { Show_Rireki(app); });
     factory<Form11>(app);

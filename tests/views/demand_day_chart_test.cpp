@@ -24,12 +24,7 @@ protected:
     void SetUp() override { viewtest::atMastersDay(t, QDateTime(QDate(2026, 12, 17), QTime(9, 0, 0))); }
     void day(const QString& path, const QStringList& lines) { t.writeRaw(path, viewtest::crlf(lines)); }
     Form51& open() { return app().forms.show<Form51>(); }
-    int missingBoxes() {
-        int n = 0;
-        for (const auto& p : t.dialogs().prompts)
-            n += p.text == QStringLiteral("ﾃﾞｰﾀがありません") && p.title == QStringLiteral("設定ﾃﾞｰﾀ不在");
-        return n;
-    }
+    int missingBoxes() { return viewtest::missingDayBoxes(t.dialogs()); }
 };
 
 TEST_F(DayChartTest, FullDayFillsFourHalfDayRowsChartAndTotals) {
