@@ -6,6 +6,7 @@
 #include "core/globals_link.h"
 #include "core/globals_menus.h"
 #include "core/globals_names.h"
+#include "core/globals_pulse.h"
 #include "core/globals_settings.h"
 #include "core/globals_slave_log.h"
 #include "core/globals_setwin.h"
@@ -16,6 +17,7 @@
 namespace core {
 
 struct Globals : BaseGlobals, LinkGlobals, DemandGlobals, StatusGlobals, NamesGlobals, SettingsGlobals, MenusGlobals,
-                 DownloadGlobals, ViewsGlobals, SetWinGlobals, SlaveParamGlobals, SlaveLogGlobals {};
+                 DownloadGlobals, ViewsGlobals, SetWinGlobals, SlaveParamGlobals, SlaveLogGlobals,
+                 PulseGlobals {};
 
 }  // namespace core
