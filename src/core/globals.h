@@ -8,6 +8,7 @@
 #include "core/globals_menus.h"
 #include "core/globals_names.h"
 #include "core/globals_power_view.h"
+#include "core/globals_pulse.h"
 #include "core/globals_settings.h"
 #include "core/globals_slave_log.h"
 #include "core/globals_setwin.h"
@@ -19,6 +20,6 @@ namespace core {
 
 struct Globals : BaseGlobals, LinkGlobals, DemandGlobals, StatusGlobals, NamesGlobals, SettingsGlobals, MenusGlobals,
                  DownloadGlobals, ViewsGlobals, SetWinGlobals, SlaveParamGlobals, SlaveLogGlobals,
-                 LogTableGlobals, PowerViewGlobals {};
+                 LogTableGlobals, PowerViewGlobals, PulseGlobals {};
 
 }  // namespace core

@@ -4,6 +4,10 @@
 #include "settings_other/alarm_conditions_window.h"
 #include "settings_other/channel_count_window.h"
 #include "settings_other/frames.h"
+#include "settings_other/load_register_window.h"
+#include "settings_other/master_clock_window.h"
+#include "settings_other/power_register_window.h"
+#include "settings_other/pulse_window.h"
 
 namespace core {
 class App;
