@@ -12,6 +12,7 @@
 #include "settings_ac/control_rate_window.h"
 #include "settings_ac/forced_stop_rate_window.h"
 #include "settings_ac/frames.h"
+#include "settings_ac/rate_cells.h"
 #include "settings_ac/rate_value_lists.h"
 #include "settings_ac/settings_frame.h"
 #include "settings_ac/settings_reset_window.h"
