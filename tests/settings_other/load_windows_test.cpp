@@ -98,7 +98,10 @@ TEST_F(LoadWindowsTest, VariantsLabelNameAndCaptionEachWindow) {
         EXPECT_EQ(grid.TextMatrix(8, 1), name + "16");
         EXPECT_EQ(g().LH_Block, "2");
         EXPECT_EQ(g().CH_Block, c.freezer ? "2" : "9");
-        EXPECT_TRUE(g().Status_Msg.endsWith(QStringLiteral("　: CH_09--CH_16")));
+        const QString pickText = c.number == 33   ? QStringLiteral("  制御のｽｹｼﾞｭｰﾙ設定　: ")
+                                 : c.number == 48 ? QStringLiteral(" ｽｹｼﾞｭｰﾙ 警報制御率の設定　: ")
+                                                  : QStringLiteral(" ｽｹｼﾞｭｰﾙ 警報順序設定　: ");
+        EXPECT_EQ(g().Status_Msg, pickText + QStringLiteral("CH_09--CH_16"));
     }
 }
 
@@ -343,6 +346,17 @@ TEST_F(LoadWindowsTest, RateReplyTextsWriteBackUnchanged) {
                                   QStringLiteral("99").repeated(8) + QStringLiteral("10").repeated(16)});
     t.advance(200);
     EXPECT_EQ(w.Label1.Caption(), QStringLiteral(" ｽｹｼﾞｭｰﾙ 制御 データ書き込み中"));
+}
+
+TEST_F(LoadWindowsTest, ARateReplyAfterTheWindowClosedStillFillsTheFileOfItsRead) {
+    Form48& w = rates();
+    w.Combo1.setListIndex(2);
+    w.Command2.click();
+    EXPECT_EQ(sent(), QStringList{"E401LCR03"});
+    app().forms.unload<Form48>();
+    reply("E401LC03" + QByteArray("10").repeated(32));
+    EXPECT_EQ(raw(loadFile("LOAD_CONT3.TXT")), QByteArray("10_%\t10_%\t10_%\t10_%\r\n").repeated(8));
+    EXPECT_FALSE(app().forms.loaded<Form48>());
 }
 
 TEST_F(LoadWindowsTest, ARateCellWithoutTwoDigitsIsRefusedByName) {
