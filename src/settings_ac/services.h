@@ -14,6 +14,7 @@
 #include "settings_ac/forced_stop_rate_window.h"
 #include "settings_ac/frames.h"
 #include "settings_ac/name_register.h"
+#include "settings_ac/rate_cells.h"
 #include "settings_ac/rate_value_lists.h"
 #include "settings_ac/register_rules.h"
 #include "settings_ac/settings_frame.h"

@@ -31,4 +31,8 @@ QString E401SKW_Body(const QString& block, const QString& flags) {
     return QStringLiteral("E401SKW") + settings_ac::twoDigits(block) + flags;
 }
 
+QString loadBody(const QString& code, const QString& block, const QString& data) {
+    return QStringLiteral("E401") + code + settings_ac::twoDigits(block) + data;
+}
+
 }  // namespace settings_other

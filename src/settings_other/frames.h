@@ -23,5 +23,10 @@ QString E201SKPW_Body(const QString& block, const QString& flags);
 // Load SKIP flags of block 1..8 (two digits), eight flags to write.
 QString E401SKR_Body(const QString& block);
 QString E401SKW_Body(const QString& block, const QString& flags);
+// The load unit's settings: "E401", the code, the block as two digits, the
+// data. Schedule "LAR"/"LPR" and "LAW"/"LPW" (192 codes, half hour by half
+// hour), rates "LCR"/"LCW" (64, level by level), alarm order "LGR"/"LGW"
+// (48, stage by stage).
+QString loadBody(const QString& code, const QString& block, const QString& data = {});
 
 }  // namespace settings_other

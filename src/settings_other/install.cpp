@@ -10,6 +10,9 @@ void install(core::App& app) {
     settings_ac::registerWindow<Form56>(app);
     settings_ac::registerWindow<Form39>(app);
     settings_ac::registerWindow<Form47>(app);
+    settings_ac::registerWindow<Form33>(app);
+    settings_ac::registerWindow<Form48>(app);
+    settings_ac::registerWindow<Form50>(app);
 }
 
 }  // namespace settings_other

@@ -8,6 +8,9 @@
 #include "settings_other/master_clock_window.h"
 #include "settings_other/power_register_window.h"
 #include "settings_other/pulse_window.h"
+#include "settings_other/load_alarm_order_window.h"
+#include "settings_other/load_rate_window.h"
+#include "settings_other/load_schedule_window.h"
 
 namespace core {
 class App;
