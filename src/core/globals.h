@@ -7,6 +7,8 @@
 #include "core/globals_log_tables.h"
 #include "core/globals_menus.h"
 #include "core/globals_names.h"
+#include "core/globals_power_view.h"
+#include "core/globals_pulse.h"
 #include "core/globals_settings.h"
 #include "core/globals_slave_log.h"
 #include "core/globals_setwin.h"
@@ -18,6 +20,6 @@ namespace core {
 
 struct Globals : BaseGlobals, LinkGlobals, DemandGlobals, StatusGlobals, NamesGlobals, SettingsGlobals, MenusGlobals,
                  DownloadGlobals, ViewsGlobals, SetWinGlobals, SlaveParamGlobals, SlaveLogGlobals,
-                 LogTableGlobals {};
+                 LogTableGlobals, PowerViewGlobals, PulseGlobals {};
 
 }  // namespace core

@@ -47,6 +47,8 @@ LogTableWindow::LogTableWindow(App& a, const Design& d)
     Label3.place(2640, 120, 3400, 360);
     Command1.place(w + 120 - 1500, 60, 1500, 480);
     MSFlexGrid1.place(120, kGridTop, w, kGridHeight);
+    // Laid out and filled hidden; the fill shows it.
+    MSFlexGrid1.setVisible(false);
     MSFlexGrid1.setBackColor(QColor(192, 255, 192));
     MSFlexGrid1.setBackColorFixed(QColor(128, 255, 128));
     Command1.onClick = [this] { Save_Log_File(app); };
