@@ -7,6 +7,7 @@
 #include "views/power_day_view.h"
 #include "views/daily_report_window.h"
 #include "views/day_log_table.h"
+#include "views/demand_month_table.h"
 #include "views/log_dialogs.h"
 #include "views/month_log_table.h"
 #include "views/services.h"
@@ -32,6 +33,7 @@ void install(core::App& app) {
     app.entries.set("Show_Rireki", [&app] { Show_Rireki(app); });
     factory<Form11>(app);
     app.entries.set("Show_DMND_Day", [&app] { Show_DMND_Day_Of_Transfer(app); });
+    factory<Form6>(app);
     factory<Form14>(app);
     factory<Form15>(app);
     app.entries.set("Open_Month_Log", [&app] { Open_Month_Log(app); });

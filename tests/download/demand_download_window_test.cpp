@@ -277,19 +277,13 @@ TEST_F(DemandWindowTest, ClosedPortRefusesTheStartAndKeepsTheLastReport) {
     EXPECT_TRUE(port->written().isEmpty());
 }
 
-TEST_F(DemandWindowTest, MonthTableButtonOpensTheTableModallyOnceItExists) {
+TEST_F(DemandWindowTest, MonthTableButtonOpensTheTableModally) {
     Form5& w = openAt(QDateTime(QDate(2024, 5, 15), QTime(10, 5)));
     w.ProgressBar1.setValue(3);
+    w.StatusBar1.setPanel(2, QStringLiteral("x"));
     w.Toolbar1.click(3);
     EXPECT_EQ(w.ProgressBar1.Value(), 0);
     EXPECT_TRUE(w.StatusBar1.Panel(2).isEmpty());
-    EXPECT_FALSE(app().forms.loaded(6));
-
-    struct Table : ui::Window {
-        Table() : ui::Window(6, QStringLiteral("表")) {}
-    };
-    app().forms.registerFactory(6, [](core::App&) { return std::make_unique<Table>(); });
-    w.Toolbar1.click(3);
     ASSERT_TRUE(app().forms.loaded(6));
     EXPECT_TRUE(app().forms.byNumber(6)->isModal());
     EXPECT_TRUE(sent().isEmpty());
