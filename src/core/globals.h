@@ -4,6 +4,7 @@
 #include "core/globals_demand.h"
 #include "core/globals_download.h"
 #include "core/globals_link.h"
+#include "core/globals_log_tables.h"
 #include "core/globals_menus.h"
 #include "core/globals_names.h"
 #include "core/globals_power_view.h"
@@ -18,6 +19,6 @@ namespace core {
 
 struct Globals : BaseGlobals, LinkGlobals, DemandGlobals, StatusGlobals, NamesGlobals, SettingsGlobals, MenusGlobals,
                  DownloadGlobals, ViewsGlobals, SetWinGlobals, SlaveParamGlobals, SlaveLogGlobals,
-                 PowerViewGlobals {};
+                 LogTableGlobals, PowerViewGlobals {};
 
 }  // namespace core

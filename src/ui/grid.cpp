@@ -1,6 +1,7 @@
 #include "ui/grid.h"
 
 #include <QHeaderView>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <algorithm>
 
@@ -23,6 +24,18 @@ Qt::Alignment toQt(Align a) {
     }
     return Qt::AlignLeft | Qt::AlignVCenter;
 }
+
+// A TAB inside a cell's text shows as a blank (a tab stop would push the rest
+// out of a narrow cell); the text itself keeps it.
+class CellDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QString displayText(const QVariant& value, const QLocale& locale) const override {
+        QString s = QStyledItemDelegate::displayText(value, locale);
+        s.replace(u'\t', u' ');
+        return s;
+    }
+};
 }  // namespace
 
 Grid::Grid(Window& parent, const QString& name, int rows, int cols, int fixedRows, int fixedCols)
@@ -36,6 +49,7 @@ Grid::Grid(Window& parent, const QString& name, int rows, int cols, int fixedRow
     w_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     w_->setSelectionMode(QAbstractItemView::ContiguousSelection);
     w_->setWordWrap(false);
+    w_->setItemDelegate(new CellDelegate(w_));
     for (int r = 0; r < rows; ++r) {
         for (int c = 0; c < cols; ++c) {
             auto* it = new QTableWidgetItem;

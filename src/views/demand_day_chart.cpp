@@ -2,6 +2,7 @@
 
 #include "core/services.h"
 #include "views/half_day_table.h"
+#include "views/slave_day_view.h"
 #include "views/view_common.h"
 
 namespace views {
@@ -79,17 +80,14 @@ void Form51::Form_Load() {
 
     // Wider than the original cells so that "1234.5_kw " is never cut.
     centreColumns(MSFlexGrid1, 1130, 1100);
-    layoutHalfDayTable(MSFlexGrid1);
-    resetDay();
+    layHalfDayTable(MSFlexGrid1);
+    clearHalfDayTable(MSFlexGrid1, kHourRow);
     drawChart({});
 
     const auto& g = app.g;
     Get_KOKI_DAY_DMND(dayFilePath(g.Now_YY, g.Now_MM, g.Now_DD));
     Timer1.restart(30000);
 }
-
-// Empty half-hour cells, the afternoon's hour row.
-void Form51::resetDay() { clearHalfDayTable(MSFlexGrid1, kBack, kHourRow); }
 
 // 24 hours by two half hours, drawn in one go.
 void Form51::drawChart(const std::vector<double>& halfHours) {
@@ -103,13 +101,12 @@ void Form51::Get_KOKI_DAY_DMND(const QString& path) {
     // what it showed.
     const auto lines = path.isEmpty() ? std::nullopt : app.files.readLines(path);
     if (!lines) {
-        app.dialogs.msgBox({QStringLiteral("ﾃﾞｰﾀがありません"), QStringLiteral("設定ﾃﾞｰﾀ不在"), core::Buttons::OK,
-                            core::Icon::Warning});
+        noDataBox(app);
         return;
     }
     MSFlexGrid1.setRedraw(false);
     MSFlexGrid1.setHighLight(false);
-    resetDay();
+    clearHalfDayTable(MSFlexGrid1, kHourRow);
 
     std::vector<double> chart(48, 0.0);
     int total = 0, maximum = 0, first = 0;
@@ -155,11 +152,6 @@ void Form51::Timer1_Timer() {
     if (mn == QLatin1String("01") || mn == QLatin1String("31")) DTPicker1_Change();
 }
 
-void Form51::Form_Unload() {
-    app.g.Status_Msg.clear();
-    Timer1.setEnabled(false);
-    app.g.Form_No = 1;
-    restMainPanel(app);
-}
+void Form51::Form_Unload() { leaveView(app, Timer1); }
 
 }  // namespace views

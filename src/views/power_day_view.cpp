@@ -73,8 +73,8 @@ void Form45::Form_Load() {
     MSFlexGrid1.setVisible(false);
     // Wider than the designed 900 twips so that "999.9_kw " is never cut.
     centreColumns(MSFlexGrid1, 1200, 1100);
-    layoutHalfDayTable(MSFlexGrid1);
-    clearHalfDayTable(MSFlexGrid1, kBack, kHourRow);
+    layHalfDayTable(MSFlexGrid1);
+    clearHalfDayTable(MSFlexGrid1, kHourRow);
     MSFlexGrid1.setVisible(true);
 
     core::Load_TR_Names(app);
@@ -95,7 +95,7 @@ void Form45::Form_Unload() {
 // Empty half-hour cells and a zero chart.
 void Form45::clearDay() {
     MSChart1.setAll(24, 2, {}, hourLabels());
-    clearHalfDayTable(MSFlexGrid1, kBack, kHourRow);
+    clearHalfDayTable(MSFlexGrid1, kHourRow);
 }
 
 void Form45::Get_KOKI_DAY_LOG_Data() {
