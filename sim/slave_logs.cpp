@@ -177,6 +177,15 @@ void installSlaveLogs(MasterSim& sim) {
         stopAnswer(s, *st);
         s.send("OK", st->paceMs);
     });
+    // The air-conditioner slaves' data of one half hour: "EM" names it, "EK" ends it.
+    sim.onCommand(QStringLiteral("snapshot"), [](MasterSim& s, const QStringList& a) {
+        bool ok = a.size() == 1 && a[0].size() <= 2;
+        const int slot = ok ? a[0].toInt(&ok) : -1;
+        if (!ok || slot < 0 || slot > 47) return QStringLiteral("snapshot SLOT (0-47)");
+        s.send("E101EM" + digits(slot, 2));
+        s.send("EK");
+        return QString();
+    });
     sim.onCommand(QStringLiteral("slavelog"),
                   [st](MasterSim& s, const QStringList& a) { return command(s, *st, a); });
 }

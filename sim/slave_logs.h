@@ -23,6 +23,7 @@ QByteArray slaveLogRecord(const QByteArray& unitOp, int ch, const QDate& day, in
 //   slavelog fail ADDR CC off  ... answers again
 //   slavelog early N           a month answer ends with "OK" after N days (0: off)
 //   slavelog pace MS           time between two frames of an answer
+// and "snapshot SLOT": the unit reply "E101EM" SLOT, then "EK".
 void installSlaveLogs(MasterSim& sim);
 
 }  // namespace sim

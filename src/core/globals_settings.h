@@ -26,8 +26,8 @@ struct SettingsGlobals {
     // Rate encoder / decoder work globals.
     QString Cont_Rate, Cont_Rate_Unit;
     QString Cont_Rate_Pct = QStringLiteral("0");
-    // Half hour (0-47) the following slave data belong to ("EM").
-    int EM_Value = 0;
+    // Half hour (0-47) the following slave data belong to ("EM"); -1 until one came.
+    int EM_Value = -1;
     // Positions 9-10 of the last status reply of the air-conditioner or load unit; "ZZ" is transport mode.
     QString WS_Mode;
     // Oldest first.

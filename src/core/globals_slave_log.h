@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QString>
 #include <memory>
+#include <vector>
 
 #include "ui/timer.h"
 
@@ -30,11 +31,19 @@ struct SlaveLogState {
     } sent;
 };
 
+// Where line i of a 30-minute snapshot belongs: its group, channel and
+// correction value (1000 = factor 1).
+struct ChannelMapRow {
+    int group = 0, channel = 0, coef = 0;
+};
+
 struct SlaveLogGlobals {
     SlaveLogState Slave_Log;
     // The short pause before a continuation request and the late end of a
     // month closed at a header whose "OK" never comes.
     std::unique_ptr<ui::Timer> Log_Pause_Timer, Log_End_Timer;
+    // Row i for line i (from 1) of a snapshot; nothing fills it yet.
+    std::vector<ChannelMapRow> Channel_Map;
 };
 
 }  // namespace core

@@ -3,6 +3,7 @@
 #include "download/aircon_log_window.h"
 #include "download/all_channel_log_window.h"
 #include "download/history_transfer.h"
+#include "download/load_log_window.h"
 #include "download/power_log_window.h"
 #include "download/services.h"
 #include "download/slave_log_transfer.h"
@@ -16,6 +17,7 @@ void install(core::App& app) {
     app.forms.registerFactory(Form13::Number, [](core::App& a) { return std::make_unique<Form13>(a); });
     app.forms.registerFactory(Form42::Number, [](core::App& a) { return std::make_unique<Form42>(a); });
     app.forms.registerFactory(Form30::Number, [](core::App& a) { return std::make_unique<Form30>(a); });
+    app.forms.registerFactory(Form49::Number, [](core::App& a) { return std::make_unique<Form49>(a); });
     app.entries.set("Rcv_Dmnd_Data", [a] { Rcv_Dmnd_Data(*a); });
     app.entries.set("Rcv_MaxDmnd_Data", [a] { Rcv_MaxDmnd_Data(*a); });
     app.entries.set("Rcv_Dmnd_End", [a] { Rcv_Dmnd_End(*a); });
@@ -28,6 +30,7 @@ void install(core::App& app) {
     });
     app.entries.set("Transfer_Given_Up", [a] { Transfer_Given_Up(*a); });
     installSlaveLogs(app);
+    app.entries.set("Rcv_Koki_30Min_End", [a] { Rcv_Koki_30Min_End(*a); });
 
     installHistory(app);
 

@@ -9,6 +9,7 @@
 #include "download/slave_log_frames.h"
 #include "download/slave_log_records.h"
 #include "download/slave_log_transfer.h"
+#include "download/snapshot_end.h"
 
 namespace core {
 class App;

@@ -142,7 +142,9 @@ void rcvE101Sub(App& app) {
     const QString& sub = g.Rcv_Sub;
 
     if (sub == QLatin1String("EM")) {
-        g.EM_Value = static_cast<int>(core::cint(core::val(mid(b, 7, 2))));
+        // Only a real half hour: anything else would file a snapshot at a wrong time.
+        const QString slot = mid(b, 7, 2);
+        if (core::isDigits(slot, 2) && slot.toInt() <= 47) g.EM_Value = slot.toInt();
         if (core::Form1* f = app.form1()) f->Timer7.setEnabled(false);
     } else if (sub == QLatin1String("HM")) {
         const QString temp = mid(b, 7, 3) + u'.' + mid(b, 10, 1);

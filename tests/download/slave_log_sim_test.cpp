@@ -4,35 +4,14 @@
 // slave that does not answer.
 #include <gtest/gtest.h>
 
-#include <cmath>
-
 #include "sim/services.h"
 #include "sim/slave_logs.h"
 #include "slave_log_support.h"
+#include "support/slave_log_model.h"
 
 namespace {
 
 using download::LogStart;
-
-// The correction rule written out plainly: fan current off, the correction
-// value applied (halves upward), limits on the currents and the times.
-QString expectedFields(const QByteArray& body, int coef, int fan) {
-    auto f = [&](int i) { return body.mid(1 + 4 * i, 4).toInt(); };
-    auto scale = [&](int v) { return static_cast<int>(std::floor(std::max(0, v - fan * 10) * coef / 1000.0 + 0.5)); };
-    auto d4 = [](int v) { return QString::number(v).rightJustified(4, u'0'); };
-    const QString rest = QStringLiteral("0000\t0000\t0000\t1800");
-    if (f(0) > 9000) return rest;
-    const int a = f(0) >= 3 ? scale(f(0)) : 0;
-    if (a < 10) return rest;
-    const int raw2 = f(1) < 8 ? 0 : f(1);
-    const int b = a < raw2 ? a : scale(raw2);
-    auto time = [](int v) { return v > 3000 ? 0 : v > 1750 ? 1800 : v; };
-    int rest4 = time(f(3));
-    if (rest4 < 100) rest4 = 0;
-    return QStringList{d4(a), d4(b), d4(time(f(2))), d4(rest4)}.join(u'\t');
-}
-
-QByteArray crlf(const QStringList& lines) { return (lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toLatin1(); }
 
 class SlaveLogSim : public logtest::LogTest {
 protected:
@@ -52,25 +31,10 @@ protected:
             t.advance(20);
         }
     }
-    QStringList dayLines(const QDate& d, int records) {
-        QStringList out{download::dayHeader(d.year() % 100, d.month(), d.day())};
-        for (int s = 0; s < records; ++s)
-            out << core::two(d.day()) + u'\t' + download::halfHourLabel(s) + u'\t' +
-                       expectedFields(sim::slaveLogRecord("E101GL", 1, d, s), 1100, 2);
-        return out;
-    }
     void expectMonth(int mm, int days, int lastDayRecords) {
-        const QString base = QStringLiteral("C:\\GRP01\\ZR1\\Y2024\\");
-        QStringList month{QStringLiteral("24/") + core::two(mm)};
-        for (int d = 1; d <= days; ++d) {
-            const QDate date(2024, mm, d);
-            const QStringList lines = dayLines(date, d == days ? lastDayRecords : 48);
-            const QString name = QStringLiteral("m%1d%2.TXT").arg(core::two(mm), core::two(d));
-            EXPECT_EQ(t.readRaw(base + "DAY\\CH01\\" + name), crlf(lines)) << name.toStdString();
-            EXPECT_EQ(t.readRaw(base + "M" + core::two(mm) + "\\CH01\\DAY" + core::two(d) + ".TXT"), crlf(lines));
-            month += lines.mid(1);
-        }
-        EXPECT_EQ(t.readRaw(base + "M" + core::two(mm) + "\\CH01\\MnLog.TXT"), crlf(month));
+        for (const auto& f : testkit::expectedLogMonth("E101GL", QStringLiteral("C:\\GRP01\\ZR1"), 1, 2024, mm, days,
+                                                       lastDayRecords, 1100, 2))
+            EXPECT_EQ(t.readRaw(f.path), f.bytes) << f.path.toStdString();
     }
     LogStart month(int mm) {
         LogStart s;
@@ -172,7 +136,7 @@ TEST_F(SlaveLogJob, AirConditionersThenLoadsThenMetersOfOneMonth) {
     const QDate d(2024, 4, 20);
     const QStringList loadDay = app().files.readLines(QStringLiteral("C:\\GRP01\\ZR4\\Y2024\\DAY\\CH01\\m04d20.TXT")).value_or(QStringList{});
     ASSERT_EQ(loadDay.size(), 49);
-    EXPECT_EQ(loadDay[21], QStringLiteral("20\t10:00\t") + expectedFields(sim::slaveLogRecord("E401GL", 1, d, 20), 2000, 0));
+    EXPECT_EQ(loadDay[21], QStringLiteral("20\t10:00\t") + testkit::correctedFields(sim::slaveLogRecord("E401GL", 1, d, 20), 2000, 0));
     EXPECT_TRUE(app().files.exists(QStringLiteral("C:\\GRP01\\ZR2\\Y2024\\M04\\CH01\\DAY30.TXT")));
     EXPECT_EQ(form1().Timer5.Interval(), 3000);
 }
