@@ -148,6 +148,19 @@ TEST_F(SkipRegistersTest, PortClosedWritesTheFileOnlyAndBlockChangeDropsEdits) {
     EXPECT_EQ(w.MSFlexGrid1.TextMatrix(2, 1), QStringLiteral("編集中"));
 }
 
+// A name file that cannot be written (its folder gone) sends nothing: the
+// master unit's flags would no longer match what the console keeps.
+TEST_F(SkipRegistersTest, NameFileThatCannotBeWrittenSendsNothing) {
+    ASSERT_TRUE(QDir(t.real(QStringLiteral("C:\\GRP01\\ZR4\\CHNAME"))).removeRecursively());
+    Form47& w = open47();
+    w.MSFlexGrid1.setTextMatrix(1, 6, "1");
+    w.Command3.click();
+    EXPECT_TRUE(sent().isEmpty());
+    EXPECT_EQ(w.Label1.Caption(), QString());
+    ASSERT_EQ(t.dialogs().prompts.size(), 1u);
+    EXPECT_EQ(t.dialogs().prompts[0].icon, core::Icon::Warning);
+}
+
 TEST_F(SkipRegistersTest, PowerRegisterStopsPollingWhileOpen) {
     pollingCounts();
     app().form1()->Timer5.restart(2000);
