@@ -53,6 +53,8 @@ struct Transfer {
     bool allSlaves = false;
     int chFrom = 0, chTo = 0;
     int window = 0;
+    // Days found broken (too few or too many records) and asked for again.
+    int broken = 0;
 
     bool running() const { return kind != TransferKind::None; }
     bool demand() const { return kind == TransferKind::DemandMonth || kind == TransferKind::DemandDay; }

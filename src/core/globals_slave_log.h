@@ -34,7 +34,7 @@ struct SlaveLogGlobals {
     SlaveLogState Slave_Log;
     // The short pause before a continuation request and the late end of a
     // month closed at a header whose "OK" never comes.
-    std::unique_ptr<ui::Timer> Log_Pause_Timer, Log_End_Timer;
+    ui::OwnedTimer Log_Pause_Timer, Log_End_Timer;
 };
 
 }  // namespace core

@@ -4,32 +4,17 @@
 // slave that does not answer.
 #include <gtest/gtest.h>
 
-#include <cmath>
-
 #include "sim/services.h"
 #include "sim/slave_logs.h"
+#include "sim_model.h"
 #include "slave_log_support.h"
 
 namespace {
 
 using download::LogStart;
 
-// The correction rule written out plainly: fan current off, the correction
-// value applied (halves upward), limits on the currents and the times.
 QString expectedFields(const QByteArray& body, int coef, int fan) {
-    auto f = [&](int i) { return body.mid(1 + 4 * i, 4).toInt(); };
-    auto scale = [&](int v) { return static_cast<int>(std::floor(std::max(0, v - fan * 10) * coef / 1000.0 + 0.5)); };
-    auto d4 = [](int v) { return QString::number(v).rightJustified(4, u'0'); };
-    const QString rest = QStringLiteral("0000\t0000\t0000\t1800");
-    if (f(0) > 9000) return rest;
-    const int a = f(0) >= 3 ? scale(f(0)) : 0;
-    if (a < 10) return rest;
-    const int raw2 = f(1) < 8 ? 0 : f(1);
-    const int b = a < raw2 ? a : scale(raw2);
-    auto time = [](int v) { return v > 3000 ? 0 : v > 1750 ? 1800 : v; };
-    int rest4 = time(f(3));
-    if (rest4 < 100) rest4 = 0;
-    return QStringList{d4(a), d4(b), d4(time(f(2))), d4(rest4)}.join(u'\t');
+    return simmodel::logFields(simmodel::Kind::Aircon, body, coef, fan);
 }
 
 QByteArray crlf(const QStringList& lines) { return (lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toLatin1(); }
