@@ -59,7 +59,10 @@ int Fuzz_Files(const std::uint8_t* data, std::size_t size) {
 
 void Fuzz_Init(int* argc, char*** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication qapp(*argc, *argv);
+    // Never destroyed: the console of the process outlives every input, and
+    // a QApplication torn down under its windows at exit would crash there.
+    static QApplication* qapp = new QApplication(*argc, *argv);
+    (void)qapp;
 }
 
 }  // namespace fuzzkit
