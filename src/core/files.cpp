@@ -16,16 +16,15 @@
 namespace core {
 
 namespace {
-// Every byte or false; a write cut by a signal goes on.
-bool writeAll(int fd, const QByteArray& bytes) {
-    qsizetype done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.constData() + done, static_cast<size_t>(bytes.size() - done));
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        done += n;
-    }
-    return true;
+// The whole line in one write, or false: a line written in two pieces could
+// be left half written by a crash between them. A write cut by a signal
+// before it wrote anything goes again.
+bool writeOnce(int fd, const QByteArray& bytes) {
+    ssize_t n;
+    do {
+        n = ::write(fd, bytes.constData(), static_cast<size_t>(bytes.size()));
+    } while (n < 0 && errno == EINTR);
+    return n == bytes.size();
 }
 }  // namespace
 
@@ -199,9 +198,9 @@ bool Files::appendLine(const QString& logical, const QString& line) {
     bool whole = false;
     if (failNext_) {
         failNext_ = false;
-        writeAll(fd, bytes.left(bytes.size() / 2));
+        writeOnce(fd, bytes.left(bytes.size() / 2));
     } else {
-        whole = before >= 0 && writeAll(fd, bytes);
+        whole = before >= 0 && writeOnce(fd, bytes);
     }
     if (!whole) {
         // A piece of a record would glue the next append onto it: cut it off.

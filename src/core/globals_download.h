@@ -55,6 +55,8 @@ struct Transfer {
     int window = 0;
     bool yearless = false;  // the one-day request went without its year field
     int origin = 0;         // the window that started it, told at its end
+    // Days found broken (too few or too many records) and asked for again.
+    int broken = 0;
 
     bool running() const { return kind != TransferKind::None; }
     bool demand() const { return kind == TransferKind::DemandMonth || kind == TransferKind::DemandDay; }

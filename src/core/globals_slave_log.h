@@ -41,7 +41,7 @@ struct SlaveLogGlobals {
     SlaveLogState Slave_Log;
     // The short pause before a continuation request and the late end of a
     // month closed at a header whose "OK" never comes.
-    std::unique_ptr<ui::Timer> Log_Pause_Timer, Log_End_Timer;
+    ui::OwnedTimer Log_Pause_Timer, Log_End_Timer;
     // Row i for line i (from 1) of a snapshot; nothing fills it yet.
     std::vector<ChannelMapRow> Channel_Map;
 };

@@ -3,6 +3,7 @@
 // the job on.
 #include "core/services.h"
 #include "download/services.h"
+#include "download/transfer.h"
 #include "link/services.h"
 
 namespace download {
@@ -46,20 +47,25 @@ void tellWindow(App& app, int window, const QString& text) {
 
 // Work file into the archive. A work file that is not there (a day without
 // records) files nothing, so an archived day is never replaced by an empty one.
-// Returns the failure as reported, so that the end texts written after the
-// copy do not hide it; empty when all went well.
-QString archive(App& app, const QString& work, const QString& target) {
-    if (target.isEmpty() || !app.files.exists(work)) return {};
-    return app.files.copy(work, target) ? QString() : app.g.Status_Msg;
+// A failed copy ends the transfer as failed (nothing later is filed after it)
+// and returns false; the caller then stops.
+bool archive(App& app, const QString& work, const QString& target) {
+    if (target.isEmpty() || !app.files.exists(work)) return true;
+    if (app.files.copy(work, target)) return true;
+    Transfer_Failed(app, Last_Failure(app));
+    return false;
 }
 
-QString fileDay(App& app, const core::Transfer& x) {
+bool fileDay(App& app, const core::Transfer& x) {
     return archive(app, kDmdayWork, Dmday_Archive(x.yy, x.mm, app.g.Dmnd_DD));
 }
 
-// A failed copy is shown again once the end texts are written.
-void showFailure(App& app, const QString& failure) {
-    if (!failure.isEmpty()) app.reportFailure(failure);
+// The records of the closing day: all 48, or those before the stop point on
+// its day. Anything else means a frame was lost or merged on the way.
+bool dayComplete(const App& app, const core::Transfer& x) {
+    const auto& g = app.g;
+    const int expected = x.stopDay != 0 && x.stopDay == g.Dmnd_DD ? x.stopSlot : 48;
+    return g.Slot_No == expected;
 }
 
 void removeWork(App& app, const QString& file) {
@@ -69,35 +75,39 @@ void removeWork(App& app, const QString& file) {
 void maximaEnd(App& app) {
     auto& g = app.g;
     const core::Transfer x = g.Xfer;
+    // Only the "FN" after the last expected day ends the maxima; an earlier
+    // "DK" means the count went wrong on the line.
+    if (g.Dl_Stop != 1) {
+        Transfer_Broken(app);
+        return;
+    }
     tellWindow(app, 10, kDone);
     if (core::Form1* f = app.form1()) {
         f->Timer5.restart(10000);
         f->Timer7.setEnabled(false);
     }
+    if (!archive(app, kMxdmdWork, MaxDmnd_Archive(x.yy, x.mm))) return;
     g.Dl_State = 0;
-    const QString failure = archive(app, kMxdmdWork, MaxDmnd_Archive(x.yy, x.mm));
     g.MaxDmnd_YY = x.yy;
     g.MaxDmnd_MM = x.mm;
     // The view reads the finished transfer's context, then it is over.
     app.entries.call("Show_MAXDMD_Month");
     g.Xfer = {};
-    showFailure(app, failure);
 }
 
 void dayEnd(App& app, const core::Transfer& x) {
+    if (!fileDay(app, x)) return;
     tellWindow(app, 11, kDone);
-    const QString failure = fileDay(app, x);
     app.entries.call("Show_DMND_Day");
     if (!x.job) tellWindow(app, 5, kDone);
     app.setPanel2(kViewerTitle);
     if (core::Form1* f = app.form1()) f->Timer7.setEnabled(false);
     Job_Reset(app);
-    showFailure(app, failure);
 }
 
 void nextDay(App& app, const core::Transfer& x) {
     auto& g = app.g;
-    const QString failure = fileDay(app, x);
+    if (!fileDay(app, x)) return;
     removeWork(app, kDmdayWork);
     if (core::Form1* f = app.form1()) {
         f->Timer7.restart(3000);
@@ -109,7 +119,6 @@ void nextDay(App& app, const core::Transfer& x) {
         tellWindow(app, 5,
                    two(g.Dmnd_YY) + QStringLiteral("年") + two(g.Dmnd_MM) + QStringLiteral("月") + two(g.Dmnd_DD) +
                        QStringLiteral("日_ﾀﾞｳﾝﾛｰﾄﾞ中"));
-    showFailure(app, failure);
 }
 
 // "LG3" done: the air-conditioner logs of channel 1 follow from the step runner.
@@ -169,14 +178,11 @@ void monthNext(App& app, const core::Transfer& x) {
 
 void monthEnd(App& app, const core::Transfer& x) {
     auto& g = app.g;
-    QString failure = archive(app, kDmndWork, Dmnd_Month_Archive(x.yy, x.mm));
-    const QString dayFailure = fileDay(app, x);
-    if (failure.isEmpty()) failure = dayFailure;
+    if (!fileDay(app, x) || !archive(app, kDmndWork, Dmnd_Month_Archive(x.yy, x.mm))) return;
     removeWork(app, kDmdayWork);
     g.Dl_State = 0;
     g.Xfer = {};
     monthNext(app, x);
-    showFailure(app, failure);
 }
 
 }  // namespace
@@ -193,13 +199,22 @@ void Rcv_Dmnd_Data(App& app) {
         sendStop(app);
         return;
     }
+    // A 49th record: a frame of another day was taken for one of this day.
+    if (g.Slot_No >= 48) {
+        Transfer_Broken(app);
+        return;
+    }
     const QString& b = g.Rcv_Buf;
     const QString first = digitsAt(b, 4, 6);
     const QString second = digitsAt(b, 10, 6);
     const QString alarm = alarmDigit(b);
     const QString date = two(g.Dmnd_YY) + u'/' + two(g.Dmnd_MM) + u'/' + two(g.Dmnd_DD);
-    app.files.appendLine(kDmndWork, date + kTab + slotLabel(g.Slot_No) + kTab + first + kTab + second + kTab + alarm);
-    app.files.appendLine(kDmdayWork, two(g.Slot_No) + kTab + first + kTab + second + kTab + alarm);
+    if (!app.files.appendLine(kDmndWork,
+                              date + kTab + slotLabel(g.Slot_No) + kTab + first + kTab + second + kTab + alarm) ||
+        !app.files.appendLine(kDmdayWork, two(g.Slot_No) + kTab + first + kTab + second + kTab + alarm)) {
+        Transfer_Failed(app, Last_Failure(app));
+        return;
+    }
     g.Slot_No = g.Slot_No + 1;
     g.Rcv_Buf.clear();
 }
@@ -213,8 +228,11 @@ void Rcv_MaxDmnd_Data(App& app) {
     g.Rec_Count = g.Rec_Count - 1;
     const QString& b = g.Rcv_Buf;
     const QString date = two(x.yy) + u'/' + two(x.mm) + u'/' + two(g.Day_No);
-    app.files.appendLine(kMxdmdWork,
-                         date + kTab + digitsAt(b, 4, 2) + u':' + digitsAt(b, 6, 2) + kTab + digitsAt(b, 8, 6));
+    if (!app.files.appendLine(kMxdmdWork,
+                              date + kTab + digitsAt(b, 4, 2) + u':' + digitsAt(b, 6, 2) + kTab + digitsAt(b, 8, 6))) {
+        Transfer_Failed(app, Last_Failure(app));
+        return;
+    }
     g.Rcv_Buf.clear();
     // The current month ends with yesterday, any other with its last day.
     if ((x.stopDay != 0 && x.stopDay == g.Day_No + 1) || g.Rec_Count == 0) sendStop(app);
@@ -230,6 +248,10 @@ void Rcv_Dmnd_End(App& app) {
     // A slave-log transfer ends with its own replies.
     if (!g.Xfer.demand()) return;
     const core::Transfer x = g.Xfer;
+    if (!dayComplete(app, x)) {
+        Transfer_Broken(app);
+        return;
+    }
     if (!x.job) app.forms.refresh(5, kDlProgress);
     g.Rec_Count = g.Rec_Count - 1;
     if (x.kind == TransferKind::DemandDay) {

@@ -37,6 +37,16 @@ void giveUp(App& app) {
     restartPolling(app, 1000);
 }
 
+// A record that cannot be written: the page would be filed without it, so
+// it is not filed at all, and the operator hears which file failed.
+void writeFailed(App& app) {
+    const QString failure = app.g.Status_Msg;
+    disarm(app);
+    giveUp(app);
+    app.reportFailure(failure);
+    app.dialogs.msgBox({failure, QStringLiteral("ダウンロード不良"), core::Buttons::OK, core::Icon::Warning, false});
+}
+
 }  // namespace
 
 void Rcv_Rireki_Line(App& app) {
@@ -50,7 +60,10 @@ void Rcv_Rireki_Line(App& app) {
         g.Status_Msg = x.historyName + QStringLiteral("ﾃﾞｰﾀ 不正な記録を除外");
         return;
     }
-    if (!app.files.appendLine(Rireki_Work_File(), rec)) return;
+    if (!app.files.appendLine(Rireki_Work_File(), rec)) {
+        writeFailed(app);
+        return;
+    }
     ++g.Rec_Count;
 }
 

@@ -95,23 +95,48 @@ void showDay(App& app) {
 
 LogPlace place(const Transfer& x) { return {x.family, x.group, x.yy, x.mm, x.channel}; }
 
-// The work file starts afresh with its header (a work file, so no atomic replace).
-void writeDayHeader(App& app) {
-    app.files.remove(kKokiDayFile);
-    app.files.appendLine(kKokiDayFile, dayHeader(xfer(app).yy, xfer(app).mm, state(app).dayNo));
+// A file that cannot be written ends the transfer as failed: false, and the
+// caller stops, so no later day is filed after a missing one.
+bool written(App& app, bool ok) {
+    if (!ok) Transfer_Failed(app, Last_Failure(app));
+    return ok;
 }
 
-void copyTo(App& app, const QString& from, const QString& to) {
-    if (!to.isEmpty()) app.files.copy(from, to);
+// The work file starts afresh with its header (a work file, so no atomic replace).
+bool writeDayHeader(App& app) {
+    return written(app, app.files.remove(kKokiDayFile) &&
+                            app.files.appendLine(kKokiDayFile, dayHeader(xfer(app).yy, xfer(app).mm, state(app).dayNo)));
+}
+
+bool copyTo(App& app, const QString& from, const QString& to) {
+    return to.isEmpty() || written(app, app.files.copy(from, to));
 }
 
 // The finished day into the day folder (and the month folder where the family keeps one).
-void fileDay(App& app) {
+bool fileDay(App& app) {
     const int day = state(app).dayNo;
-    copyTo(app, kKokiDayFile, dayFolderCopy(place(xfer(app)), day));
-    copyTo(app, kKokiDayFile, monthFolderCopy(place(xfer(app)), day));
+    return copyTo(app, kKokiDayFile, dayFolderCopy(place(xfer(app)), day)) &&
+           copyTo(app, kKokiDayFile, monthFolderCopy(place(xfer(app)), day));
 }
-void fileMonth(App& app) { copyTo(app, kKokiMonFile, monthLogFile(place(xfer(app)))); }
+bool fileMonth(App& app) { return copyTo(app, kKokiMonFile, monthLogFile(place(xfer(app)))); }
+
+// Days closed by a "D" header, and the day of a one-day request, must hold
+// every record the master unit keeps of them: 48, or those before the stop
+// point on its day. A transfer whose headers close no days keeps the rule
+// that a 49th record is dropped.
+bool dayCounted(App& app) {
+    const SlaveLogState& st = state(app);
+    const bool dayHeader = st.headKind == QLatin1String("D");
+    // A one-day answer whose header was lost on the line is counted as well.
+    return dayHeader || (st.rcvState == QLatin1String("Q") && st.headKind.isEmpty());
+}
+bool dayComplete(App& app) {
+    const Transfer& x = xfer(app);
+    const SlaveLogState& st = state(app);
+    if (!dayCounted(app)) return true;
+    const bool stopDay = x.stopDay != 0 && st.dayNo == x.stopDay;
+    return st.slot == (stopDay ? x.stopSlot : 48);
+}
 
 void makeFolders(App& app) {
     for (const QString& dir : logFolders(place(xfer(app)))) app.files.makeDir(dir);
@@ -173,7 +198,8 @@ void takeStopDay(App& app) {
 }
 
 // Counters, work files, folders and state of a new request; polling paused.
-void beginRequest(App& app) {
+// False when a work file could not be written (the transfer has failed).
+bool beginRequest(App& app) {
     auto& g = app.g;
     Transfer& x = xfer(app);
     SlaveLogState& st = state(app);
@@ -185,14 +211,14 @@ void beginRequest(App& app) {
     st.slot = 0;
     st.stop = 0;
     takeStopDay(app);
-    writeDayHeader(app);
-    if (x.month) app.files.writeLines(kKokiMonFile, {monthHeader(x.yy, x.mm)});
     stopReplyWait(app);
     pausePolling(app);
     g.Dl_State = 2;
     g.Dl_Kind = x.month ? QStringLiteral("0") : QStringLiteral("1");
     g.Pwr_Mode = x.family == LogFamily::Power ? QStringLiteral("ON") : QString();
     makeFolders(app);
+    return writeDayHeader(app) &&
+           (!x.month || written(app, app.files.writeLines(kKokiMonFile, {monthHeader(x.yy, x.mm)})));
 }
 
 // The one-day request of the range's day and channel, after `pauseMs`.
@@ -204,8 +230,7 @@ void requestDay(App& app, int pauseMs) {
     x.month = false;
     x.days = 1;
     takeCorrection(app);
-    beginRequest(app);
-    pauseTimer(app).restart(pauseMs);
+    if (beginRequest(app)) pauseTimer(app).restart(pauseMs);
 }
 
 void pauseDone(App& app) {
@@ -359,7 +384,7 @@ void fallback(App& app) {
     st.slot = 0;
     st.stop = 0;
     app.g.Retry_Count = 0;
-    writeDayHeader(app);
+    if (!writeDayHeader(app)) return;
     pausePolling(app);
     st.headDay = two(st.dayNo);
     if (!x.job) showDay(app);
@@ -412,14 +437,18 @@ void endOfData(App& app) {
         finishTransfer(app);
         return;
     }
+    if (!dayComplete(app)) {
+        Transfer_Broken(app);
+        return;
+    }
     stopReplyWait(app);
-    fileDay(app);
+    if (!fileDay(app)) return;
     st.restDays = st.restDays - 1;
     if (st.restDays > 0) {
         fallback(app);
         return;
     }
-    if (xfer(app).month) fileMonth(app);
+    if (xfer(app).month && !fileMonth(app)) return;
     if (xfer(app).range && continueRange(app)) return;
     finishTransfer(app);
 }
@@ -458,23 +487,27 @@ void slaveFailure(App& app) {
 void closeDay(App& app) {
     const Transfer& x = xfer(app);
     SlaveLogState& st = state(app);
+    if (!dayComplete(app)) {
+        Transfer_Broken(app);
+        return;
+    }
     st.headDay = two(st.dayNo);
     if (!x.job) showDay(app);
     armReplyWait(app, kHeaderWaitMs);
-    fileDay(app);
+    if (!fileDay(app)) return;
     st.restDays = st.restDays - 1;
     st.dayNo = st.dayNo + 1;
     st.slot = 0;
     // A day that brought too many records does not stop the days after it.
     if (st.stop == 2) st.stop = 0;
     app.g.Retry_Count = 0;
-    writeDayHeader(app);
+    if (!writeDayHeader(app)) return;
     if (st.restDays > 0) return;
+    if (!fileMonth(app)) return;
     if (portOpen(app)) mlink::Send_Body(app, QStringLiteral("FN"));
     st.rcvState = QStringLiteral("E");
     stopReplyWait(app);
     app.g.Dl_State = 0;
-    fileMonth(app);
     endTimer(app).restart(kLateEndMs);
 }
 
@@ -506,7 +539,7 @@ Transfer newTransfer(App& app, LogFamily family, int ch, const QString& group, c
 void startRequest(App& app, int firstWait) {
     Transfer& x = xfer(app);
     takeCorrection(app);
-    beginRequest(app);
+    if (!beginRequest(app)) return;
     const QByteArray frame = x.month      ? Slave_Log_Month_Req(x.family, x.channel, x.yy, x.mm, 1, x.days)
                              : x.yearless ? Slave_Log_Day_Req_Yearless(x.family, x.channel, x.mm, x.firstDay)
                                           : Slave_Log_Day_Req(x.family, x.channel, x.yy, x.mm, x.firstDay);
@@ -580,6 +613,7 @@ void Rcv_Log_Day_Head(App& app) {
     }
     const bool power = x.family == LogFamily::Power;
     if (st.rcvState == QLatin1String("Q")) {
+        st.headKind = power ? QStringLiteral("D") : core::mid(buf, 4, 1);
         st.headDay = core::mid(buf, 5, 2);
         if (!x.job || power) showDay(app);
     } else if (st.rcvState == QLatin1String("M")) {
@@ -606,6 +640,12 @@ void Rcv_Log_Data(App& app) {
     if (body.left(1) != QLatin1Char(info(x).recordCode)) return;
     if (receiving(app)) armReplyWait(app, kHeaderWaitMs);
     if (st.stop != 0) return;
+    // A month answer opens with a header: records before it, or a 49th in a
+    // counted day, mean frames were lost or merged on the line.
+    if (st.rcvState == QLatin1String("M") || (st.slot >= 48 && dayCounted(app))) {
+        if (receiving(app)) Transfer_Broken(app);
+        return;
+    }
     if (x.stopDay != 0 && st.slot == x.stopSlot && st.dayNo == x.stopDay) {
         st.stop = 1;
         if (portOpen(app)) mlink::Send_Body(app, QStringLiteral("FN"));
@@ -617,8 +657,9 @@ void Rcv_Log_Data(App& app) {
     }
     if (!x.job && !x.range && !x.month) stepProgress(app, x.window);
     const LogFields r = recordFields(x.family, body, x.coef, x.fanCurrent);
-    app.files.appendLine(kKokiDayFile, Koki_Log_Record(st.dayNo, st.slot, r));
-    if (x.month) app.files.appendLine(kKokiMonFile, monthLogLine(x.family, st.dayNo, st.slot, r));
+    if (!written(app, app.files.appendLine(kKokiDayFile, Koki_Log_Record(st.dayNo, st.slot, r)))) return;
+    if (x.month && !written(app, app.files.appendLine(kKokiMonFile, monthLogLine(x.family, st.dayNo, st.slot, r))))
+        return;
     st.slot = st.slot + 1;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 // Inside the downloads: what the reply time-out asks of the transfer.
+#include <QString>
+
 namespace core {
 class App;
 }
@@ -9,6 +11,16 @@ namespace download {
 // The counters and work files of the running transfer as at its start: a
 // resend makes the master unit start its answer again.
 void Reset_Transfer(core::App& app);
+// The records of a day did not add up (a frame lost or merged on the line
+// shifts every later label): the day is not filed and the request goes again
+// as at a time-out, with the counters restarted; the fourth gives up.
+void Transfer_Broken(core::App& app);
+// A write or copy failed: the transfer ends as given up, naming the file, so
+// that no later day is filed after a missing one.
+void Transfer_Failed(core::App& app, const QString& failure);
+// The last failure the files reported (they report before they return).
+QString Last_Failure(const core::App& app);
+
 // The reply time-out gave up: the transfer is over, and a job with it.
 void Transfer_Given_Up(core::App& app);
 

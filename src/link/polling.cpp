@@ -30,8 +30,9 @@ void removeDmndWork(App& app) {
 }
 
 // The download failed: the state is cleared, the master told, the operator
-// informed once, and polling comes back one second later.
-void giveUp(App& app) {
+// informed once, and polling comes back one second later. `reason` names a
+// file that could not be written; empty for a silent line.
+void giveUp(App& app, const QString& reason = {}) {
     auto& g = app.g;
     core::Form1* f = app.form1();
     app.entries.call("Transfer_Given_Up");
@@ -45,7 +46,12 @@ void giveUp(App& app) {
     if (f) f->Timer7.setEnabled(false);
     g.Dl_State = 0;
     Send_Body(app, QStringLiteral("FN"));
-    if (!g.Auto_Seq.isEmpty()) {
+    if (!reason.isEmpty()) {
+        // The disk, not the line: the operator must hear which file, job or not.
+        g.Auto_Seq.clear();
+        app.reportFailure(reason);
+        app.dialogs.msgBox({reason, QStringLiteral("ダウンロード不良"), core::Buttons::OK, core::Icon::Warning, false});
+    } else if (!g.Auto_Seq.isEmpty()) {
         app.setPanel2(g.Auto_Seq.left(9) + QStringLiteral("  ﾀﾞｳﾝﾛｰﾄﾞ 不良"));
         // The job cannot go on without its data: end it, so the automatic
         // trigger and the download menus are free again.
@@ -91,6 +97,11 @@ void Poll_Cycle(App& app) {
 
 void Demand_Request(App& app) {
     if (app.g.LAN_Mode != QLatin1String("OFF")) Send_Body(app, QStringLiteral("GTDM"));
+}
+
+void Give_Up_Download(App& app, const QString& reason) {
+    if (core::Form1* f = app.form1()) f->Timer7.setEnabled(false);
+    giveUp(app, reason);
 }
 
 void Link_Watchdog(App& app) {

@@ -2,6 +2,8 @@
 // The main window's link timers: the polling cycle (Timer5), the demand
 // request (Timer8), the link watchdog (Timer4) and the download reply
 // time-out (Timer7).
+#include <QString>
+
 namespace core {
 class App;
 class Form1;
@@ -18,6 +20,10 @@ void Demand_Request(core::App& app);
 void Link_Watchdog(core::App& app);
 // Timer7: resends Last_Cmd every 3 s up to three times, then gives up.
 void Reply_Timeout(core::App& app);
+
+// A file of the running download could not be written: the download ends
+// as at the last time-out, with `reason` (the file) in the box and the status.
+void Give_Up_Download(core::App& app, const QString& reason);
 
 // Status requests between the frames of a download or a job would break it:
 // polling comes back only when neither runs.

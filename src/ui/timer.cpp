@@ -24,6 +24,24 @@ void TimerService::armed(Timer* t) {
     t->armOrder_ = ++armSeq_;
 }
 
+TimerService::Snapshot TimerService::snapshot() const {
+    Snapshot s{now_, {}};
+    for (const Timer* t : timers_) s.timers.push_back({t, t->interval_, t->enabled_, t->due_});
+    return s;
+}
+
+void TimerService::restore(const Snapshot& s) {
+    now_ = s.now;
+    for (Timer* t : timers_) {
+        const auto it = std::find_if(s.timers.begin(), s.timers.end(), [t](const Saved& v) { return v.timer == t; });
+        const bool known = it != s.timers.end();
+        t->enabled_ = known && it->enabled;
+        t->interval_ = known ? it->interval : t->interval_;
+        t->due_ = known ? it->due : 0;
+        t->pendingWhileBusy_ = false;
+    }
+}
+
 void TimerService::advance(std::int64_t ms) {
     const std::int64_t target = now_ + ms;
     for (;;) {

@@ -27,6 +27,22 @@ public:
     // ties go in the order the timers were armed.
     void advance(std::int64_t ms);
 
+    // Virtual time only: where every timer stands, to put back later (the
+    // fuzzers run each input from the same point). A timer made after the
+    // snapshot is switched off by the restore.
+    struct Saved {
+        const Timer* timer;
+        int interval;
+        bool enabled;
+        std::int64_t due;
+    };
+    struct Snapshot {
+        std::int64_t now = 0;
+        std::vector<Saved> timers;
+    };
+    Snapshot snapshot() const;
+    void restore(const Snapshot& s);
+
 private:
     friend class Timer;
     void add(Timer* t);
@@ -74,6 +90,20 @@ private:
     std::int64_t due_ = 0;
     std::int64_t armOrder_ = 0;
     std::unique_ptr<QTimer> qt_;
+};
+
+// A timer held by state that is copied (a saved copy of the globals): a
+// copy starts without one, and the owner makes it again when it needs it.
+class OwnedTimer : public std::unique_ptr<Timer> {
+public:
+    OwnedTimer() = default;
+    OwnedTimer(const OwnedTimer&) : std::unique_ptr<Timer>() {}
+    OwnedTimer& operator=(const OwnedTimer&) {
+        reset();
+        return *this;
+    }
+    OwnedTimer(OwnedTimer&&) = default;
+    OwnedTimer& operator=(OwnedTimer&&) = default;
 };
 
 }  // namespace ui

@@ -161,6 +161,7 @@ TEST_F(DailyJobTest, StepThatCannotStartEndsTheJob) {
     EXPECT_TRUE(g().Auto_Seq.isEmpty());
     EXPECT_FALSE(f.Timer3.Enabled());
     EXPECT_EQ(g().Xfer.firstDay, 1);
+    for (int s = 0; s < 48; ++s) receive(dltest::md("000100", "000200", "0"));
     receive(QStringLiteral("DK"));
     EXPECT_FALSE(download::Is_Busy(app()));
 
@@ -236,7 +237,11 @@ TEST_F(DailyJobTest, SecondMonthDoneHandsTheJobToTheAirConditionerLogs) {
     g().Dl_MM = QStringLiteral("05");
     g().Auto_Seq = QStringLiteral("LG3");
     ASSERT_TRUE(download::Start_Dmnd_Month_Get(app()));
-    for (int d = 1; d <= 15; ++d) receive(QStringLiteral("DK"));
+    // Whole days, and today up to 10:00 (the half hour in progress is 10:00-10:30).
+    for (int d = 1; d <= 15; ++d) {
+        for (int s = 0; s < (d < 15 ? 48 : 20); ++s) receive(dltest::md("000100", "000200", "0"));
+        receive(QStringLiteral("DK"));
+    }
     EXPECT_EQ(g().Auto_Seq, QStringLiteral("KLG3"));
     EXPECT_EQ(g().Unit_Kind, QStringLiteral("ZR1"));
     EXPECT_EQ(g().Log_Cmd, QStringLiteral("GL"));

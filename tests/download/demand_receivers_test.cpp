@@ -106,7 +106,7 @@ TEST_F(DemandReceiverTest, MonthFilesEveryDayAndTheMonth) {
     for (int d = 1; d <= 30; ++d) {
         // A window moving the working date meanwhile changes nothing of the transfer.
         if (d == 5) g().Dl_MM = QStringLiteral("07");
-        day(d == 3 ? 0 : 48);
+        day(48);
         receive(QStringLiteral("DK"));
         if (d < 30) {
             EXPECT_EQ(g().Dmnd_DD, d + 1);
@@ -119,11 +119,9 @@ TEST_F(DemandReceiverTest, MonthFilesEveryDayAndTheMonth) {
     const QString folder = QStringLiteral("C:\\ZRDMDAY\\Y2024\\M04\\DMDAY");
     EXPECT_EQ(lines(folder + QStringLiteral("01.TXT")).value(47), QStringLiteral("47\t001047\t000500\t1"));
     EXPECT_EQ(lines(folder + QStringLiteral("30.TXT")).size(), 48);
-    // A day without records files nothing.
-    EXPECT_FALSE(app().files.exists(folder + QStringLiteral("03.TXT")));
     const QStringList month = lines(QStringLiteral("C:\\ZRDMLOG\\DMD2404.TXT"));
-    EXPECT_EQ(month.size(), 29 * 48);
-    EXPECT_EQ(month.value(2 * 48), QStringLiteral("24/04/04\t00:00\t001000\t000500\t1"));
+    EXPECT_EQ(month.size(), 30 * 48);
+    EXPECT_EQ(month.value(3 * 48), QStringLiteral("24/04/04\t00:00\t001000\t000500\t1"));
     EXPECT_FALSE(app().files.exists(download::kDmdayWork));
     EXPECT_EQ(g().Dl_State, 0);
     EXPECT_FALSE(download::Is_Busy(app()));
@@ -132,10 +130,12 @@ TEST_F(DemandReceiverTest, MonthFilesEveryDayAndTheMonth) {
     EXPECT_TRUE(f.Timer5.Enabled());
     EXPECT_FALSE(f.Timer7.Enabled());
 
-    // An archived day is never replaced by an empty one.
+    // An archived day is never replaced by an empty one: a day without
+    // records is a broken answer, asked for again.
     begin(TransferKind::DemandMonth, 24, 4, 1, 30);
     receive(QStringLiteral("DK"));
     EXPECT_EQ(lines(folder + QStringLiteral("01.TXT")).size(), 48);
+    EXPECT_EQ(sent(), QStringList{QStringLiteral("DMM1240401")});
 }
 
 TEST_F(DemandReceiverTest, DayDownloadEndsWithTheJobReset) {
@@ -220,6 +220,7 @@ TEST_F(DemandReceiverTest, RepliesOfOtherTransfersAreIgnored) {
     receive(md("000100", "000200", "1"));
     EXPECT_FALSE(app().files.exists(download::kDmndWork));
     EXPECT_EQ(g().Slot_No, 0);
+    for (int d = 1; d <= 30; ++d) receive(QStringLiteral("MX0133000456700"));
     receive(QStringLiteral("DK"));
 
     // A slave-log transfer (state 2, no demand context): "MD" and "DK" leave it alone.
@@ -231,6 +232,7 @@ TEST_F(DemandReceiverTest, RepliesOfOtherTransfersAreIgnored) {
     g().Dl_State = 0;
 
     // Demand: "MX" goes nowhere.
+    app().files.remove(download::kMxdmdWork);
     begin(TransferKind::DemandDay, 24, 4, 3, 1);
     receive(QStringLiteral("MX0133000456700"));
     EXPECT_FALSE(app().files.exists(download::kMxdmdWork));
@@ -301,7 +303,7 @@ using dltest::DownloadTest;
 
 class DemandFailureTest : public DownloadTest {};
 
-TEST_F(DemandFailureTest, AFailedArchiveCopyIsReportedAndTheTransferStillEnds) {
+TEST_F(DemandFailureTest, AFailedArchiveCopyIsReportedAndEndsTheTransfer) {
     auto& f = start(QDateTime(QDate(2024, 5, 20), QTime(9, 5)));
     f.Timer9.setEnabled(false);
     // A file where the month folder should be: the day cannot be filed.
@@ -310,12 +312,15 @@ TEST_F(DemandFailureTest, AFailedArchiveCopyIsReportedAndTheTransferStillEnds) {
     g().Dl_MM = QStringLiteral("03");
     g().Dl_DD = QStringLiteral("02");
     ASSERT_TRUE(download::Start_Dmnd_Day_Get(app()));
-    receive(dltest::md("000100", "000200", "1"));
+    for (int s = 0; s < 48; ++s) receive(dltest::md("000100", "000200", "1"));
+    sent();
     receive(QStringLiteral("DK"));
     EXPECT_TRUE(f.StatusBar1.Panel(2).contains(QStringLiteral("DMDAY02.TXT"))) << qPrintable(f.StatusBar1.Panel(2));
     EXPECT_TRUE(g().Status_Msg.contains(QStringLiteral("DMDAY02.TXT")));
+    ASSERT_EQ(t.dialogs().prompts.size(), 1u);
+    EXPECT_TRUE(t.dialogs().prompts[0].text.contains(QStringLiteral("DMDAY02.TXT")));
+    EXPECT_EQ(sent(), QStringList{QStringLiteral("FN")});
     EXPECT_FALSE(download::Is_Busy(app()));
-    EXPECT_EQ(lines(download::kDmndWork).size(), 1);
 }
 
 TEST_F(DemandFailureTest, AGiveUpInAJobEndsTheJobAndItsStepRunner) {

@@ -4,6 +4,7 @@
 
 #include "download_support.h"
 #include "sim/services.h"
+#include "sim_model.h"
 
 namespace {
 
@@ -26,28 +27,10 @@ protected:
         }
     }
     QByteArray targets() { return master.store["MPW"]; }
-    // The day file the master's model gives for `day`, `slots` half hours.
-    QByteArray dayFile(const QDate& day, int halfHours) {
-        QByteArray out;
-        for (int s = 0; s < halfHours; ++s) {
-            const sim::DemandRecord r = sim::demandRecord(day, s, targets());
-            out += two(s).toLatin1() + '\t' + QByteArray::number(r.demand).rightJustified(6, '0') + '\t' +
-                   QByteArray::number(r.energy).rightJustified(6, '0') + '\t' + r.alarm + "\r\n";
-        }
-        return out;
-    }
+    // The day and month files the master's model gives.
+    QByteArray dayFile(const QDate& day, int halfHours) { return simmodel::demandDayFile(day, halfHours, targets()); }
     QByteArray monthFile(int year, int month, int days, int lastSlots) {
-        QByteArray out;
-        for (int d = 1; d <= days; ++d) {
-            const QDate day(year, month, d);
-            for (const QByteArray& line : dayFile(day, d == days ? lastSlots : 48).split('\n')) {
-                if (line.isEmpty()) continue;
-                const int slot = line.left(2).toInt();
-                out += day.toString(QStringLiteral("yy/MM/dd")).toLatin1() + '\t' +
-                       QByteArray(two(slot / 2).toLatin1() + (slot % 2 ? ":30" : ":00")) + line.mid(2) + '\n';
-            }
-        }
-        return out;
+        return simmodel::demandMonthFile(year, month, days, lastSlots, targets());
     }
     QString dayPath(const QDate& d) { return download::Dmday_Archive(d.year() % 100, d.month(), d.day()); }
     sim::MasterSim master;

@@ -18,6 +18,8 @@ const QString kBody = QStringLiteral("M0150004806001200");  // fan 3, correction
 const QString kLine = QStringLiteral("0120\t0018\t0600\t1200");
 const QString kEnd = QStringLiteral("子機ﾃﾞｰﾀの取得終了");
 const QString kAc = QStringLiteral("C:\\GRP01\\ZR1\\Y2024\\");
+// Records of today (2 May, 10:05) before the half hour in progress.
+constexpr int kToday = 20;
 
 class SlaveLogTransfer : public logtest::LogTest {
 protected:
@@ -41,22 +43,22 @@ protected:
         s.date = d;
         return s;
     }
-    // Two days of May: three records on the 1st, two on the 2nd.
+    // Two days of May: the whole 1st, and the 2nd (today) up to 10:00.
     void twoDays() {
         ASSERT_TRUE(start(month(QDate(2024, 5, 1))));
         EXPECT_EQ(frames(), QList<QByteArray>{req("E101GL030501AC0224")});
-        sendDay(1, 3, kBody);
+        sendDay(1, 48, kBody);
         EXPECT_EQ(view->status, QStringLiteral("子機_03: 24年05月01日_ﾀﾞｳﾝﾛｰﾄﾞ中"));
         EXPECT_FALSE(app().files.exists(kAc + "DAY\\CH03\\m05d01.TXT"));  // the first header files nothing
-        sendDay(2, 2, kBody);
+        sendDay(2, kToday, kBody);
     }
     void expectMonthFiled() {
-        const QStringList day1 = QStringList{"24/05/01"} + recordLines(1, 3, kLine);
+        const QStringList day1 = QStringList{"24/05/01"} + recordLines(1, 48, kLine);
         EXPECT_EQ(lines(kAc + "DAY\\CH03\\m05d01.TXT"), day1);
         EXPECT_EQ(lines(kAc + "M05\\CH03\\DAY01.TXT"), day1);
-        EXPECT_EQ(lines(kAc + "DAY\\CH03\\m05d02.TXT"), QStringList{"24/05/02"} + recordLines(2, 2, kLine));
+        EXPECT_EQ(lines(kAc + "DAY\\CH03\\m05d02.TXT"), QStringList{"24/05/02"} + recordLines(2, kToday, kLine));
         EXPECT_EQ(lines(kAc + "M05\\CH03\\MnLog.TXT"),
-                  QStringList{"24/05"} + recordLines(1, 3, kLine) + recordLines(2, 2, kLine));
+                  QStringList{"24/05"} + recordLines(1, 48, kLine) + recordLines(2, kToday, kLine));
     }
     void expectEnded(int pollMs) {
         EXPECT_EQ(view->status, kEnd);
@@ -105,15 +107,15 @@ TEST_F(SlaveLogTransfer, MonthClosedAtOneMoreHeaderThenOkOrNothing) {
 TEST_F(SlaveLogTransfer, ResendStartsTheMonthAfresh) {
     ASSERT_TRUE(start(month(QDate(2024, 5, 1))));
     frames();
-    sendDay(1, 3, kBody);
+    sendDay(1, 48, kBody);
     sendDay(2, 1, kBody);  // then the line goes quiet
     t.advance(4000);
     EXPECT_EQ(frames(), QList<QByteArray>{req("E101GL030501AC0224")});
     EXPECT_EQ(lines(download::kKokiMonFile), QStringList{"24/05"});
     EXPECT_EQ(lines(download::kKokiDayFile), QStringList{"24/05/01"});
     // The master answers the resend from its first day.
-    sendDay(1, 3, kBody);
-    sendDay(2, 2, kBody);
+    sendDay(1, 48, kBody);
+    sendDay(2, kToday, kBody);
     receive(QStringLiteral("OK"));
     expectMonthFiled();
     expectEnded(1000);
@@ -131,12 +133,12 @@ TEST_F(SlaveLogTransfer, EarlyEndAsksForTheRemainingDaysOneByOne) {
     EXPECT_EQ(lines(download::kKokiDayFile), QStringList{"24/05/02"});
 
     // The next day's header only shows; its "OK" files it and the month.
-    sendDay(2, 1, kBody, QStringLiteral("D"));
+    sendDay(2, kToday, kBody, QStringLiteral("D"));
     EXPECT_FALSE(app().files.exists(kAc + "DAY\\CH03\\m05d02.TXT"));
     receive(QStringLiteral("OK"));
-    EXPECT_EQ(lines(kAc + "DAY\\CH03\\m05d02.TXT"), QStringList{"24/05/02"} + recordLines(2, 1, kLine));
+    EXPECT_EQ(lines(kAc + "DAY\\CH03\\m05d02.TXT"), QStringList{"24/05/02"} + recordLines(2, kToday, kLine));
     EXPECT_EQ(lines(kAc + "M05\\CH03\\MnLog.TXT"),
-              QStringList{"24/05"} + recordLines(1, 2, kLine) + recordLines(2, 1, kLine));
+              QStringList{"24/05"} + recordLines(1, 2, kLine) + recordLines(2, kToday, kLine));
     expectEnded(1000);
 }
 
@@ -151,10 +153,10 @@ TEST_F(SlaveLogTransfer, TodaysRunningHalfHourEndsTheTransfer) {
     expectEnded(1000);
 }
 
-TEST_F(SlaveLogTransfer, DayRequestKeepsFortyEightRecords) {
+TEST_F(SlaveLogTransfer, DayRequestWithAnotherHeaderKindKeepsFortyEightRecords) {
     ASSERT_TRUE(start(day(QDate(2024, 4, 10))));
     EXPECT_EQ(frames(), QList<QByteArray>{req("E101GL030410BB24")});
-    sendDay(10, 49, kBody);
+    sendDay(10, 49, kBody, QStringLiteral("A"));
     EXPECT_EQ(view->progress, 1 + 48);  // the header and each stored record
     EXPECT_TRUE(frames().isEmpty());    // the 49th is dropped without "FN"
     receive(QStringLiteral("R5"));
@@ -172,14 +174,14 @@ TEST_F(SlaveLogTransfer, RangeOfThreeDaysOverAMonthEnd) {
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(frames(), QList<QByteArray>{req(expected[i])});
         const int d = QDate(2024, 4, 29).addDays(i).day();
-        sendDay(d, 1, kBody);
+        sendDay(d, 48, kBody);
         EXPECT_EQ(view->status, QStringLiteral("子機_03: 24年%1月%2日_ﾀﾞｳﾝﾛｰﾄﾞ中").arg(core::two(d > 28 ? 4 : 5), core::two(d)));
         receive(QStringLiteral("OK"));
         t.advance(download::kContinuePauseMs);
     }
     EXPECT_TRUE(frames().isEmpty());
-    EXPECT_EQ(lines(kAc + "DAY\\CH03\\m04d30.TXT"), QStringList{"24/04/30"} + recordLines(30, 1, kLine));
-    EXPECT_EQ(lines(kAc + "DAY\\CH03\\m05d01.TXT"), QStringList{"24/05/01"} + recordLines(1, 1, kLine));
+    EXPECT_EQ(lines(kAc + "DAY\\CH03\\m04d30.TXT"), QStringList{"24/04/30"} + recordLines(30, 48, kLine));
+    EXPECT_EQ(lines(kAc + "DAY\\CH03\\m05d01.TXT"), QStringList{"24/05/01"} + recordLines(1, 48, kLine));
     expectEnded(1000);
 }
 
@@ -191,7 +193,7 @@ TEST_F(SlaveLogTransfer, AllSlavesSkipsASilentSlaveWithoutABox) {
     s.chTo = 5;
     ASSERT_TRUE(start(s));
     EXPECT_EQ(frames(), QList<QByteArray>{req("E101GL030410BB24")});
-    sendDay(10, 1, kBody);
+    sendDay(10, 48, kBody);
     view->progress = 7;
     receive(QStringLiteral("OK"));
     t.advance(download::kContinuePauseMs);
@@ -200,7 +202,7 @@ TEST_F(SlaveLogTransfer, AllSlavesSkipsASilentSlaveWithoutABox) {
     receive(QStringLiteral("R1"));
     t.advance(download::kContinuePauseMs);
     EXPECT_EQ(frames(), QList<QByteArray>{req("E101GL050410BB24")});
-    sendDay(10, 1, kBody);
+    sendDay(10, 48, kBody);
     receive(QStringLiteral("OK"));
     expectEnded(1000);
     t.advance(1000);
@@ -209,7 +211,7 @@ TEST_F(SlaveLogTransfer, AllSlavesSkipsASilentSlaveWithoutABox) {
     EXPECT_FALSE(app().files.exists(kAc + "DAY\\CH04\\m04d10.TXT"));
     // Channel 5's own correction: 150 x 2 = 300, 48 x 2 = 96.
     EXPECT_EQ(lines(kAc + "DAY\\CH05\\m04d10.TXT"),
-              QStringList{"24/04/10"} + recordLines(10, 1, QStringLiteral("0300\t0096\t0600\t1200")));
+              QStringList{"24/04/10"} + recordLines(10, 48, QStringLiteral("0300\t0096\t0600\t1200")));
 }
 
 TEST_F(SlaveLogTransfer, AllSlavesAfterTodaysStopWaitsAndSwallowsOneR1) {
@@ -275,17 +277,19 @@ TEST_F(SlaveLogTransfer, PowerMonthKeepsShortMonthLinesAndNoMonthLog) {
     ASSERT_TRUE(start(s));
     EXPECT_EQ(frames(), QList<QByteArray>{req("E201GP070501AC0224")});
     // Meters close a day at any later header, whatever its kind.
-    sendDay(1, 2, QStringLiteral("B01234"), QStringLiteral("X"));
+    sendDay(1, 48, QStringLiteral("B01234"), QStringLiteral("X"));
     EXPECT_EQ(pv.status, QStringLiteral("電力計測子機 CH_07: 24年05月01日_ﾀﾞｳﾝﾛｰﾄﾞ中"));
-    sendDay(2, 1, QStringLiteral("B99001"), QStringLiteral("X"));
+    sendDay(2, kToday, QStringLiteral("B99001"), QStringLiteral("X"));
     receive(QStringLiteral("OK"));
     const QString root = QStringLiteral("C:\\GRP01\\ZR2\\Y2024\\");
     const QString p = QStringLiteral("0123\t0000\t0000\t0000");
-    EXPECT_EQ(lines(root + "DAY\\CH07\\m05d01.TXT"), QStringList{"24/05/01"} + recordLines(1, 2, p));
+    EXPECT_EQ(lines(root + "DAY\\CH07\\m05d01.TXT"), QStringList{"24/05/01"} + recordLines(1, 48, p));
     EXPECT_EQ(lines(root + "M05\\CH07\\DAY02.TXT"),
-              QStringList{"24/05/02"} + recordLines(2, 1, QStringLiteral("0000\t0000\t0000\t0000")));
-    EXPECT_EQ(lines(download::kKokiMonFile),
-              (QStringList{"24/05", "01\t00:00\t0123", "01\t00:30\t0123", "02\t00:00\t0000"}));
+              QStringList{"24/05/02"} + recordLines(2, kToday, QStringLiteral("0000\t0000\t0000\t0000")));
+    const QStringList month = lines(download::kKokiMonFile);
+    ASSERT_EQ(month.size(), 1 + 48 + kToday);
+    EXPECT_EQ(month.mid(0, 3), (QStringList{"24/05", "01\t00:00\t0123", "01\t00:30\t0123"}));
+    EXPECT_EQ(month.value(49), QStringLiteral("02\t00:00\t0000"));
     EXPECT_FALSE(app().files.exists(root + "M05\\CH07\\MnLog.TXT"));
     EXPECT_EQ(pv.status, QStringLiteral("電力計測子機ﾃﾞｰﾀの取得終了"));
     EXPECT_NE(view->status, kEnd);
@@ -300,7 +304,7 @@ TEST_F(SlaveLogTransfer, FramesOfNoLogTransferTouchNothing) {
     EXPECT_FALSE(form1().Timer7.Enabled());
     // Records during a demand transfer would shift its counters.
     ASSERT_TRUE(start(day(QDate(2024, 4, 10))));
-    receive(QStringLiteral("OK"));
+    receive(QStringLiteral("R1"));  // the slave failed: the transfer is over
     g().Dl_State = 1;
     receive(kBody);
     EXPECT_EQ(lines(download::kKokiDayFile), QStringList{"24/04/10"});

@@ -3,9 +3,11 @@
 #include <fcntl.h>
 #include <sched.h>
 #include <sys/mount.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QByteArray>
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -37,7 +39,7 @@ SmallFs::~SmallFs() {
     if (mounted_) ::umount2(dir_.toLocal8Bit().constData(), MNT_DETACH);
 }
 
-void SmallFs::fill() {
+void SmallFs::fill(int leaveKiB) {
     const QByteArray path = (dir_ + QStringLiteral("/ballast")).toLocal8Bit();
     const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     if (fd < 0) return;
@@ -47,7 +49,20 @@ void SmallFs::fill() {
     // Then byte by byte into the last partial page.
     while (::write(fd, "x", 1) > 0) {
     }
+    if (leaveKiB > 0) {
+        struct stat st {};
+        if (::fstat(fd, &st) == 0 && ::ftruncate(fd, std::max<off_t>(0, st.st_size - leaveKiB * 1024)) != 0) {
+            // The ballast stays whole: the disk is simply full.
+        }
+    }
     ::close(fd);
+}
+
+void SmallFs::emptyBallast() { ::unlink((dir_ + QStringLiteral("/ballast")).toLocal8Bit().constData()); }
+
+bool SmallFs::setReadOnly(bool readOnly) {
+    const unsigned long flags = MS_REMOUNT | (readOnly ? MS_RDONLY : 0);
+    return mounted_ && ::mount(nullptr, dir_.toLocal8Bit().constData(), nullptr, flags, nullptr) == 0;
 }
 
 }  // namespace testkit

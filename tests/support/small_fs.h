@@ -16,8 +16,12 @@ public:
 
     bool mounted() const { return mounted_; }
     const QString& reason() const { return reason_; }
-    // Takes every free block with a ballast file: the next write meets ENOSPC.
-    void fill();
+    // Takes every free block with a ballast file but `leaveKiB`: the writes
+    // after those meet ENOSPC. Removing the ballast gives the space back.
+    void fill(int leaveKiB = 0);
+    void emptyBallast();
+    // Remounts read-only (or writable again); false when refused.
+    bool setReadOnly(bool readOnly);
 
 private:
     QString dir_;

@@ -1,0 +1,22 @@
+#pragma once
+// Every reader of a file the console keeps, one row each: the file and what
+// reads it. The file fuzzer picks a row by its first byte; a new reader is a
+// new row.
+#include <QString>
+#include <functional>
+#include <vector>
+
+namespace core {
+class App;
+}
+
+namespace fuzzkit {
+
+struct FileReaderRow {
+    const char* name;
+    QString file;                         // console path the bytes go into
+    std::function<void(core::App&)> read;  // reads it as the console does
+};
+const std::vector<FileReaderRow>& File_Readers();
+
+}  // namespace fuzzkit

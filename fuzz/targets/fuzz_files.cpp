@@ -1,0 +1,11 @@
+// libFuzzer entry: every reader of a console file (fuzz/file_readers.h).
+#include "fuzz/fuzz_bodies.h"
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    fuzzkit::Fuzz_Init(argc, argv);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    return fuzzkit::Fuzz_Files(data, size);
+}

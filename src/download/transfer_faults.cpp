@@ -1,0 +1,23 @@
+// A transfer that the line or the disk broke: asked for again, or ended.
+#include <algorithm>
+
+#include "core/services.h"
+#include "download/transfer.h"
+#include "link/services.h"
+
+namespace download {
+
+void Transfer_Broken(core::App& app) {
+    auto& g = app.g;
+    // A good day resets the time-out's count; the broken days of one
+    // transfer still add up, so a line that always breaks ends.
+    g.Retry_Count = std::max(g.Retry_Count, g.Xfer.broken);
+    ++g.Xfer.broken;
+    mlink::Reply_Timeout(app);
+}
+
+void Transfer_Failed(core::App& app, const QString& failure) { mlink::Give_Up_Download(app, failure); }
+
+QString Last_Failure(const core::App& app) { return app.g.Status_Msg; }
+
+}  // namespace download

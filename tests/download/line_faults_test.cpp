@@ -1,0 +1,344 @@
+// Every kind of transfer against the simulated master unit with one fault on
+// the line at its first, a middle or its last answer frame: the console ends
+// idle, with polling back, and every archive file is either absent or byte
+// for byte what the master's model gives; a history page holds only whole
+// records of the model, in order. A transfer that did not complete says so.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "download_support.h"
+#include "fuzz/transfer_starts.h"
+#include "sim/demand.h"
+#include "sim/history.h"
+#include "sim/services.h"
+#include "sim_model.h"
+
+namespace {
+
+using simmodel::Kind;
+
+enum class Fault { None, Garbage, Cut, LostEtx, Split, Silence1s, Silence20s, Interleaved };
+enum class Where { First, Middle, Last };
+
+const char* name(Fault f) {
+    static const char* const n[] = {"none", "garbage", "cut", "lost ETX", "split", "1 s silence", "20 s silence",
+                                    "D S A between"};
+    return n[static_cast<int>(f)];
+}
+
+// Frames of an answer (not the live frames the master sends on its own).
+bool answerFrame(const QByteArray& body) {
+    for (const char* p : {"MD", "MX", "DK", "RL", "RK", "OK", "Y", "B", "M"})
+        if (body.startsWith(p)) return true;
+    return false;
+}
+
+// Between the simulator and the console: meets one answer frame with the fault.
+struct Line {
+    std::function<void(const QByteArray&)> deliver;
+    sim::MasterSim* master = nullptr;
+    Fault fault = Fault::None;
+    int at = -1;
+    int seen = 0;
+    bool holding = false;
+    QList<QByteArray> held;
+
+    void write(const QByteArray& bytes) {
+        if (holding) {
+            held << bytes;
+            return;
+        }
+        const bool framed = bytes.size() >= 2 && bytes.front() == sim::STX && bytes.back() == sim::ETX;
+        if (!framed || !answerFrame(bytes.mid(1, bytes.size() - 2)) || seen++ != at) {
+            deliver(bytes);
+            return;
+        }
+        switch (fault) {
+            case Fault::Garbage: deliver(QByteArray("\xFF\x03#x\x7F", 5) + bytes); break;
+            case Fault::Cut: deliver(bytes.left(bytes.size() / 2)); break;
+            case Fault::LostEtx: deliver(bytes.chopped(1)); break;
+            case Fault::Split:
+                for (int i = 0; i < bytes.size(); i += 3) deliver(bytes.mid(i, 3));
+                break;
+            case Fault::Silence1s:
+            case Fault::Silence20s:
+                holding = true;
+                held << bytes;
+                master->after(fault == Fault::Silence1s ? 1000 : 20000, [this](sim::MasterSim&) {
+                    holding = false;
+                    const QList<QByteArray> out = std::exchange(held, {});
+                    for (const QByteArray& b : out) deliver(b);
+                });
+                break;
+            case Fault::Interleaved: {
+                const QDateTime now = master->clock();
+                deliver(sim::frame(sim::demandBody(now, 100, sim::kDefaultTargets)));
+                deliver(sim::frame(sim::periodEndBody(QDateTime(now.date(), QTime(10, 0)), 100)));
+                deliver(sim::frame("A1ON"));
+                deliver(bytes);
+                break;
+            }
+            case Fault::None: deliver(bytes); break;
+        }
+    }
+};
+
+// What a transfer should leave: each file and its bytes.
+using Files = QList<std::pair<QString, QByteArray>>;
+
+class LineFaults : public dltest::DownloadTest {
+public:
+    using testkit::AppTest::app;
+    using testkit::AppTest::g;
+    using testkit::AppTest::t;
+    void begin() {
+        const QDateTime now(QDate(2023, 3, 10), QTime(10, 5));
+        start(now);
+        form().Timer9.setEnabled(false);
+        fuzzkit::Console_Setup(app());
+        sim::installAll(master);
+        master.setClock(now);
+        sim::attach(*port, master);
+        line.master = &master;
+        line.deliver = master.out;
+        master.out = [this](const QByteArray& b) { line.write(b); };
+    }
+    bool idle() {
+        const auto& g = this->g();
+        return g.Dl_State == 0 && g.Auto_Seq.isEmpty() && !g.Xfer.running() && !form().Timer3.Enabled();
+    }
+    // Both sides' time on until the console is idle again (a job that a
+    // period end started included), and at least `minMs`.
+    void run(int minMs) {
+        for (int ms = 0; ms < 180000; ms += 10) {
+            t.advance(10);
+            master.advance(10);
+            if (ms >= minMs && idle()) break;
+        }
+    }
+    sim::MasterSim master;
+    Line line;
+};
+
+struct TransferKind {
+    const char* name;
+    std::function<bool(LineFaults&)> start;
+    std::function<Files(LineFaults&)> files;
+    bool history = false;
+};
+
+QByteArray targets() { return sim::kDefaultTargets; }
+
+Files demandDay() {
+    return {{QStringLiteral("C:\\ZRDMDAY\\Y2023\\M03\\DMDAY05.TXT"),
+             simmodel::demandDayFile(QDate(2023, 3, 5), 48, targets())}};
+}
+
+Files demandMonth() {
+    Files out;
+    for (int d = 1; d <= 28; ++d)
+        out.append({QStringLiteral("C:\\ZRDMDAY\\Y2023\\M02\\DMDAY%1.TXT").arg(d, 2, 10, QLatin1Char('0')),
+                    simmodel::demandDayFile(QDate(2023, 2, d), 48, targets())});
+    out.append({QStringLiteral("C:\\ZRDMLOG\\DMD2302.TXT"), simmodel::demandMonthFile(2023, 2, 28, 48, targets())});
+    return out;
+}
+
+struct Family {
+    Kind kind;
+    core::LogFamily family;
+    const char* root;
+    bool monthFolder, monthLog;
+    int coef, fan;
+};
+
+QString two(int v) { return QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0')); }
+
+Files logDay(const Family& f, int ch, const QDate& d) {
+    const QByteArray bytes = simmodel::crlf(simmodel::logDayLines(f.kind, ch, d, 48, f.coef, f.fan));
+    const QString y = QStringLiteral("C:\\GRP01\\%1\\Y20%2\\").arg(QLatin1String(f.root), two(d.year() % 100));
+    Files out{{y + QStringLiteral("DAY\\CH%1\\m%2d%3.TXT").arg(two(ch), two(d.month()), two(d.day())), bytes}};
+    if (f.monthFolder)
+        out.append({y + QStringLiteral("M%1\\CH%2\\DAY%3.TXT").arg(two(d.month()), two(ch), two(d.day())), bytes});
+    return out;
+}
+
+Files logMonth(const Family& f) {
+    Files out;
+    QStringList month{QStringLiteral("23/02")};
+    for (int d = 1; d <= 28; ++d) {
+        const QDate date(2023, 2, d);
+        out += logDay(f, 1, date);
+        for (const QString& l : simmodel::logDayLines(f.kind, 1, date, 48, f.coef, f.fan).mid(1))
+            month << (f.kind == Kind::Power ? l.section(u'\t', 0, 2) : l);
+    }
+    if (f.monthLog)
+        out.append({QStringLiteral("C:\\GRP01\\%1\\Y2023\\M02\\CH01\\MnLog.TXT").arg(QLatin1String(f.root)),
+                    simmodel::crlf(month)});
+    return out;
+}
+
+const Family kFamilies[] = {
+    {Kind::Aircon, core::LogFamily::Aircon, "ZR1", true, true, 1100, 2},
+    {Kind::Temperature, core::LogFamily::Temperature, "ZR3", false, true, 0, 0},
+    {Kind::Load, core::LogFamily::Load, "ZR4", true, true, 900, 0},
+    {Kind::Power, core::LogFamily::Power, "ZR2", true, false, 0, 0},
+};
+
+// The expected files of each row of the fuzzers' transfer starts (the job,
+// whose files depend on the date it runs, is left to the job tests).
+std::vector<TransferKind> kinds() {
+    std::vector<TransferKind> out;
+    auto row = [](const char* name) {
+        for (const auto& r : fuzzkit::Transfer_Starts())
+            if (std::string(r.name) == name) return r.start;
+        return std::function<bool(core::App&)>{};
+    };
+    auto add = [&](const char* name, std::function<Files(LineFaults&)> files, bool history = false) {
+        auto start = row(name);
+        out.push_back({name, [start](LineFaults& t) { return start(t.app()); }, std::move(files), history});
+    };
+    add("demand day", [](LineFaults&) { return demandDay(); });
+    add("demand month", [](LineFaults&) { return demandMonth(); });
+    add("maxima", [](LineFaults&) {
+        return Files{{QStringLiteral("C:\\ZRDMLOG\\MAXDMD2302.TXT"), simmodel::maximaFile(2023, 2, 28, targets())}};
+    });
+    add(
+        "history page",
+        [](LineFaults& t) {
+            QByteArray page;
+            for (const QByteArray& r : sim::historyPage(t.master, '4', 1)) page += r.left(15) + "\r\n";
+            return Files{{QStringLiteral("C:\\ZRDMLOG\\RIREKI\\HEN_Rireki_01.TXT"), page}};
+        },
+        true);
+    const char* const days[] = {"aircon day", "temperature day", "load day", "power day"};
+    const char* const months[] = {"aircon month", "temperature month", "load month", "power month"};
+    for (int i = 0; i < 4; ++i) {
+        const Family f = kFamilies[i];
+        add(days[i], [f](LineFaults&) { return logDay(f, 1, QDate(2023, 3, 5)); });
+        add(months[i], [f](LineFaults&) { return logMonth(f); });
+    }
+    add("all slaves", [](LineFaults&) {
+        Family ch2 = kFamilies[0];
+        ch2.coef = 1000;
+        ch2.fan = 0;
+        return logDay(kFamilies[0], 1, QDate(2023, 3, 4)) + logDay(kFamilies[0], 1, QDate(2023, 3, 5)) +
+               logDay(ch2, 2, QDate(2023, 3, 4)) + logDay(ch2, 2, QDate(2023, 3, 5));
+    });
+    return out;
+}
+
+class Matrix : public LineFaults {
+protected:
+    // One run: the kind started, the fault at answer frame `at`; checks the end.
+    void runOne(const TransferKind& k, Fault fault, int at, bool mustComplete) {
+        line.fault = fault;
+        line.at = at;
+        ASSERT_TRUE(k.start(*this));
+        // Frames held by a long silence reach an idle console: run past them.
+        run(fault == Fault::Silence20s ? 25000 : 0);
+        EXPECT_TRUE(idle());
+        EXPECT_TRUE(form().Timer5.Enabled()) << "polling";
+        bool complete = true;
+        for (const auto& [path, bytes] : k.files(*this)) {
+            const bool there = QFile::exists(t.real(path));
+            if (!there) {
+                complete = false;
+                continue;
+            }
+            const QByteArray got = t.readRaw(path);
+            if (k.history) {
+                // A lost frame may take a record with it, never leave half of one.
+                const QList<QByteArray> want = bytes.split('\n');
+                int w = 0;
+                for (const QByteArray& l : got.split('\n')) {
+                    while (w < want.size() && want[w] != l) ++w;
+                    EXPECT_LT(w, want.size()) << path.toStdString() << " holds " << l.toStdString();
+                }
+            } else {
+                EXPECT_EQ(got, bytes) << path.toStdString();
+            }
+        }
+        if (mustComplete) {
+            EXPECT_TRUE(complete) << "not every file was filed";
+        }
+        // The operator hears of a transfer that failed, and of no other.
+        if (!k.history) {
+            EXPECT_EQ(!t.dialogs().prompts.empty(), !complete);
+        }
+    }
+};
+
+std::vector<Fault> faults() {
+    return {Fault::Garbage, Fault::Cut,        Fault::LostEtx,    Fault::Split,
+            Fault::Silence1s, Fault::Silence20s, Fault::Interleaved};
+}
+
+struct Case {
+    int kind;
+    Fault fault;
+    Where where;
+};
+
+class LineFaultMatrix : public Matrix, public ::testing::WithParamInterface<Case> {};
+
+// Frames of each kind's answer on a clean line (first request only): the
+// positions of the faults.
+int answerLength(int kind) {
+    static std::map<int, int> known;
+    if (known.count(kind)) return known[kind];
+    struct Counter : Matrix {
+        void TestBody() override {}
+    };
+    Counter c;
+    c.begin();
+    const auto all = kinds();
+    EXPECT_TRUE(all[kind].start(c));
+    // The whole answer to the first request (a range asks again: counted till then).
+    const size_t requests = c.master.requests().size();
+    for (int ms = 0; ms < 60000 && !c.idle() && c.master.requests().size() == requests; ms += 10) {
+        c.t.advance(10);
+        c.master.advance(10);
+    }
+    return known[kind] = c.line.seen;
+}
+
+// The middle of every answer in the default run; its first and last frames
+// in the long run (PRADNEX_LONG=1, ctest -L long).
+TEST_P(LineFaultMatrix, EndsIdleWithTheArchiveWholeOrUntouched) {
+    const Case c = GetParam();
+    if (c.where != Where::Middle && !qEnvironmentVariableIsSet("PRADNEX_LONG"))
+        GTEST_SKIP() << "first and last frames: PRADNEX_LONG=1 ctest -L long";
+    const auto all = kinds();
+    const int n = answerLength(c.kind);
+    ASSERT_GT(n, 1);
+    begin();
+    const int at = c.where == Where::First ? 0 : c.where == Where::Last ? n - 1 : n / 2;
+    SCOPED_TRACE(std::string(all[c.kind].name) + ", " + name(c.fault) + " at answer frame " + std::to_string(at));
+    // A line that comes back within the reply wait, or loses frames that a
+    // resend brings again, must still give the whole archive.
+    runOne(all[c.kind], c.fault, at, c.fault != Fault::Silence20s);
+}
+
+std::vector<Case> cases() {
+    std::vector<Case> out;
+    const int n = static_cast<int>(kinds().size());
+    for (int k = 0; k < n; ++k)
+        for (Fault f : faults())
+            for (Where w : {Where::Middle, Where::First, Where::Last}) out.push_back({k, f, w});
+    return out;
+}
+
+std::string caseName(const ::testing::TestParamInfo<Case>& info) {
+    const auto all = kinds();
+    std::string s = std::string(all[info.param.kind].name) + "_" + name(info.param.fault) + "_" +
+                    (info.param.where == Where::First ? "first" : info.param.where == Where::Last ? "last" : "middle") +
+                    "_" + std::to_string(info.param.kind);
+    for (char& ch : s)
+        if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+    return s;
+}
+
+INSTANTIATE_TEST_SUITE_P(All, LineFaultMatrix, ::testing::ValuesIn(cases()), caseName);
+
+}  // namespace

@@ -1,0 +1,185 @@
+// A day is filed only with every record it should hold; a lost or merged
+// frame on the line makes the transfer ask again, and a line that keeps
+// losing gives up. A file that cannot be written ends the transfer there.
+#include <gtest/gtest.h>
+
+#include "download_support.h"
+#include "slave_log_support.h"
+
+namespace {
+
+using dltest::md;
+
+class DemandCountTest : public dltest::DownloadTest {
+protected:
+    void open() {
+        start(QDateTime(QDate(2023, 3, 10), QTime(10, 5))).Timer9.setEnabled(false);
+        g().Now_YY = QStringLiteral("23");
+        g().Now_MM = QStringLiteral("03");
+        g().Now_DD = QStringLiteral("10");
+        g().Now_HH = QStringLiteral("10");
+        g().Now_MN = QStringLiteral("05");
+    }
+    void day(int records) {
+        for (int s = 0; s < records; ++s) receive(md(QStringLiteral("%1").arg(1000 + s, 6, 10, QChar(u'0')), QStringLiteral("000500"), QStringLiteral("0")));
+    }
+    void dayStart(int dd) {
+        g().Dl_YY = QStringLiteral("23");
+        g().Dl_MM = QStringLiteral("03");
+        g().Dl_DD = QStringLiteral("%1").arg(dd, 2, 10, QChar(u'0'));
+        ASSERT_TRUE(download::Start_Dmnd_Day_Get(app()));
+        sent();
+    }
+    QString dayFile(int dd) { return download::Dmday_Archive(23, 3, dd); }
+};
+
+TEST_F(DemandCountTest, ShortOrLongDayIsAskedForAgainThenFiledWhole) {
+    open();
+    const struct {
+        int records;
+        const char* why;
+    } broken[] = {{47, "a record lost"}, {49, "a record too many"}};
+    for (const auto& c : broken) {
+        SCOPED_TRACE(c.why);
+        dayStart(5);
+        day(c.records);
+        if (c.records < 48) receive(QStringLiteral("DK"));
+        // Not filed; the request goes again at once, from the first record.
+        EXPECT_FALSE(QFile::exists(t.real(dayFile(5))));
+        EXPECT_EQ(sent(), QStringList{QStringLiteral("DMD1230305")});
+        EXPECT_EQ(g().Dl_State, 1);
+        day(48);
+        if (c.records > 48) receive(QStringLiteral("DK"));  // the rest of the old answer's day
+        receive(QStringLiteral("DK"));
+        EXPECT_EQ(lines(dayFile(5)).size(), 48);
+        EXPECT_EQ(lines(dayFile(5)).first(), QStringLiteral("00\t001000\t000500\t0"));
+        EXPECT_EQ(g().Dl_State, 0);
+        QFile::remove(t.real(dayFile(5)));
+        t.advance(5000);
+    }
+    EXPECT_TRUE(t.dialogs().prompts.empty());
+}
+
+TEST_F(DemandCountTest, ALineThatAlwaysLosesGivesUpAfterThreeResends) {
+    open();
+    dayStart(5);
+    for (int attempt = 0; attempt < 4; ++attempt) {
+        day(47);
+        receive(QStringLiteral("DK"));
+    }
+    EXPECT_EQ(sent(), (QStringList{QStringLiteral("DMD1230305"), QStringLiteral("DMD1230305"),
+                                   QStringLiteral("DMD1230305"), QStringLiteral("FN")}));
+    EXPECT_FALSE(QFile::exists(t.real(dayFile(5))));
+    EXPECT_EQ(g().Dl_State, 0);
+    ASSERT_EQ(t.dialogs().prompts.size(), 1u);
+    EXPECT_EQ(t.dialogs().prompts[0].text, QStringLiteral("ﾀﾞｳﾝﾛｰﾄﾞ通信不良です"));
+    t.advance(1000);
+    EXPECT_TRUE(form().Timer5.Enabled());
+}
+
+TEST_F(DemandCountTest, MaximaEndedBeforeTheLastDayAreAskedForAgain) {
+    open();
+    download::TransferStart s;
+    s.xfer.kind = core::TransferKind::MaxDemand;
+    s.xfer.yy = 23;
+    s.xfer.mm = 2;
+    s.xfer.days = 28;
+    s.frame = download::Max_Dmnd_Req(23, 2);
+    ASSERT_TRUE(download::Begin_Transfer(app(), s));
+    sent();
+    for (int d = 1; d <= 27; ++d) receive(QStringLiteral("MX01230000500000"));
+    receive(QStringLiteral("DK"));
+    EXPECT_EQ(sent(), QStringList{QStringLiteral("MXD02302")});
+    EXPECT_FALSE(QFile::exists(t.real(download::MaxDmnd_Archive(23, 2))));
+    for (int d = 1; d <= 28; ++d) receive(QStringLiteral("MX01230000500000"));
+    receive(QStringLiteral("DK"));
+    EXPECT_EQ(sent(), QStringList{QStringLiteral("FN")});
+    EXPECT_EQ(lines(download::MaxDmnd_Archive(23, 2)).size(), 28);
+    EXPECT_EQ(g().Dl_State, 0);
+}
+
+TEST_F(DemandCountTest, AFailedCopyEndsTheMonthWithNoLaterDayAndNoEndText) {
+    open();
+    g().Dl_YY = QStringLiteral("23");
+    g().Dl_MM = QStringLiteral("02");
+    ASSERT_TRUE(download::Start_Dmnd_Month_Get(app()));
+    sent();
+    day(48);
+    receive(QStringLiteral("DK"));
+    ASSERT_EQ(lines(download::Dmday_Archive(23, 2, 1)).size(), 48);
+    day(48);
+    app().files.failNextWrite();  // the copy of day 2
+    receive(QStringLiteral("DK"));
+    EXPECT_FALSE(QFile::exists(t.real(download::Dmday_Archive(23, 2, 2))));
+    EXPECT_EQ(sent(), QStringList{QStringLiteral("FN")});
+    EXPECT_EQ(g().Dl_State, 0);
+    ASSERT_EQ(t.dialogs().prompts.size(), 1u);
+    EXPECT_TRUE(t.dialogs().prompts[0].text.contains(QStringLiteral("DMDAY02.TXT")));
+    EXPECT_TRUE(g().Status_Msg.contains(QStringLiteral("DMDAY02.TXT")));
+    // What the master still sends is not filed.
+    day(48);
+    receive(QStringLiteral("DK"));
+    EXPECT_FALSE(QFile::exists(t.real(download::Dmday_Archive(23, 2, 3))));
+    EXPECT_FALSE(QFile::exists(t.real(download::Dmnd_Month_Archive(23, 2))));
+    EXPECT_NE(form().StatusBar1.Panel(2), QStringLiteral("ダウンロード終了"));
+}
+
+class LogCountTest : public logtest::LogTest {
+protected:
+    void SetUp() override {
+        open(QDateTime(QDate(2023, 3, 10), QTime(10, 5)));
+        channel(1, QStringLiteral("AC1"), QString(), QStringLiteral("1000"), QStringLiteral("0"));
+        g().Max_Ch_Aircon = QStringLiteral("01");
+    }
+    void month() {
+        download::LogStart s;
+        s.date = QDate(2023, 2, 1);
+        s.month = true;
+        ASSERT_TRUE(download::startLogByHand(app(), s));
+        frames();
+    }
+    const QString rec = QStringLiteral("M0100005006001200");
+    const QString day1 = QStringLiteral("C:\\GRP01\\ZR1\\Y2023\\DAY\\CH01\\m02d01.TXT");
+};
+
+TEST_F(LogCountTest, DayHeadersCloseOnlyWholeDays) {
+    const struct {
+        int records;
+        const char* why;
+    } broken[] = {{47, "closed short"}, {49, "a 49th record"}};
+    for (const auto& c : broken) {
+        SCOPED_TRACE(c.why);
+        month();
+        sendDay(1, c.records, rec);
+        if (c.records < 48) receive(QStringLiteral("Y00D02"));
+        EXPECT_FALSE(QFile::exists(t.real(day1)));
+        EXPECT_EQ(frames(), QList<QByteArray>{req("E101GL010201AA2823")});
+        // The answer again from its start: day 1 whole, closed by day 2's header.
+        sendDay(1, 48, rec);
+        receive(QStringLiteral("Y00D02"));
+        EXPECT_EQ(lines(day1).size(), 49);
+        EXPECT_EQ(lines(day1).last(), QStringLiteral("01\t23:30\t0100\t0050\t0600\t1200"));
+        t.advance(20000);  // silent master: the transfer gives up
+        EXPECT_EQ(g().Dl_State, 0);
+        QFile::remove(t.real(day1));
+        t.dialogs().prompts.clear();
+        frames();
+    }
+}
+
+TEST_F(LogCountTest, RecordsBeforeTheFirstHeaderBreakTheMonth) {
+    month();
+    receive(rec);
+    EXPECT_EQ(frames(), QList<QByteArray>{req("E101GL010201AA2823")});
+}
+
+TEST_F(LogCountTest, HeadersOfAnotherKindKeepDroppingThe49thRecord) {
+    month();
+    sendDay(1, 50, rec, QStringLiteral("A"));
+    receive(QStringLiteral("OK"));
+    EXPECT_EQ(lines(day1).size(), 49);
+    // Day 2 is then asked for on its own.
+    EXPECT_EQ(frames(), QList<QByteArray>{req("E101GL010202BB23")});
+}
+
+}  // namespace
