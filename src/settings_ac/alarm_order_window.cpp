@@ -14,9 +14,7 @@ namespace {
 BlockSpec blockSpec() {
     BlockSpec b;
     b.list = kChBlocks;
-    b.columns = {{QStringLiteral("番号"), 800},   {QStringLiteral("CH 名"), 3300}, {QStringLiteral("第一段"), 900},
-                 {QStringLiteral("第二段"), 900}, {QStringLiteral("第三段"), 900}, {QStringLiteral("第四段"), 900},
-                 {QStringLiteral("第五段"), 900}, {QStringLiteral("第六段"), 900}};
+    b.columns = stageColumns();
     b.blockGlobals = {&core::BaseGlobals::Alrm_Grp_Block, &core::BaseGlobals::CH_Block};
     b.blockText = QStringLiteral("  警報順序設定　: ");
     b.tints = {{2, QColor(100, 255, 200)}, {4, QColor(180, 255, 100)}, {7, QColor(255, 155, 60)}};
@@ -27,21 +25,8 @@ BlockSpec blockSpec() {
 
 Form16::Form16(App& a)
     : BlockWindow(a, {Number, QStringLiteral("警報順序設定"), 3000, 4000, 10200, 5700}, blockSpec()),
-      Command2(*this, QStringLiteral("Command2"), QStringLiteral("読取")),
-      Command1(*this, QStringLiteral("Command1"), QStringLiteral("書込")),
-      Command4(*this, QStringLiteral("Command4"), kOnWide),
-      Command5(*this, QStringLiteral("Command5"), kOffWide),
-      StatusBar1(*this, QStringLiteral("StatusBar1"), 2) {
-    Combo1.place(120, 120, 2200, 330);
-    Combo2.place(2440, 120, 2800, 330);
-    Command4.place(5500, 100, 900, 400);
-    Command5.place(6500, 100, 900, 400);
-    Command2.place(7800, 100, 1000, 400);
-    Command1.place(8900, 100, 1000, 400);
-    MSFlexGrid1.place(120, 620, 9900, 4600);
-    StatusBar1.setPanelWidth(1, 1500);
-    fillButton(Command4, MSFlexGrid1, kOnWide);
-    fillButton(Command5, MSFlexGrid1, kOffWide);
+      OnOffControls(*this, MSFlexGrid1) {
+    placeAlarmOrder(*this, *this);
     Command2.onClick = [this] { Command2_Click(); };
     Command1.onClick = [this] { Command1_Click(); };
     mirrorInto(StatusBar1);

@@ -5,16 +5,10 @@
 
 namespace settings_ac {
 
-class Form16 : public BlockWindow {
+class Form16 : public BlockWindow, public OnOffControls {
 public:
     static constexpr int Number = 16;
     explicit Form16(core::App& app);
-
-    ui::CommandButton Command2;  // 読取
-    ui::CommandButton Command1;  // 書込
-    ui::CommandButton Command4;  // ＯＮ
-    ui::CommandButton Command5;  // ＯＦＦ
-    ui::StatusBar StatusBar1;
 
     core::SettingsSelection shownSelection() const override;
     void Command2_Click();

@@ -15,12 +15,17 @@ QString BlockList::item(int index) const {
            core::two(std::min(first + size - 1, end));
 }
 
-QString BlockList::label(int block, int row) const { return prefix + u'_' + core::two(size * (block - 1) + row); }
+QString BlockList::label(int block, int row) const {
+    const int n = size * (block - 1) + row;
+    // The rows past the last channel of the last block carry no label.
+    if (last > 0 && n > last) return QString();
+    return prefix + u'_' + core::two(n);
+}
 
 BlockWindow::BlockWindow(App& a, const WindowSpec& desc, const BlockSpec& blocks)
     : SettingsWindow(a, desc),
-      MSFlexGrid1(*this, QStringLiteral("MSFlexGrid1"), blocks.list.size + 1, static_cast<int>(blocks.columns.size()), 1,
-                  blocks.fixedCols),
+      MSFlexGrid1(*this, QStringLiteral("MSFlexGrid1"), blocks.list.size + 1, static_cast<int>(blocks.columns.size()),
+                  1, blocks.fixedCols),
       Combo1(*this, QStringLiteral("Combo1")),
       Combo2(*this, QStringLiteral("Combo2")),
       blocks_(blocks) {
@@ -76,6 +81,34 @@ void BlockWindow::setBlock(int block) {
 
 void BlockWindow::labelRows(int block) {
     for (int r = 1; r <= blocks_.list.size; ++r) MSFlexGrid1.setTextMatrix(r, 0, blocks_.list.label(block, r));
+}
+
+std::vector<Column> stageColumns() {
+    std::vector<Column> out = {{QStringLiteral("番号"), 800}, {QStringLiteral("CH 名"), 3300}};
+    for (const char* stage : {"第一段", "第二段", "第三段", "第四段", "第五段", "第六段"})
+        out.push_back({QString::fromUtf8(stage), 900});
+    return out;
+}
+
+OnOffControls::OnOffControls(ui::Window& window, ui::Grid& grid, const QString& on, const QString& off)
+    : Command2(window, QStringLiteral("Command2"), QStringLiteral("読取")),
+      Command1(window, QStringLiteral("Command1"), QStringLiteral("書込")),
+      Command4(window, QStringLiteral("Command4"), kOnWide),
+      Command5(window, QStringLiteral("Command5"), kOffWide),
+      StatusBar1(window, QStringLiteral("StatusBar1"), 2) {
+    StatusBar1.setPanelWidth(1, 1500);
+    fillButton(Command4, grid, on);
+    fillButton(Command5, grid, off);
+}
+
+void placeAlarmOrder(BlockWindow& w, OnOffControls& c) {
+    w.Combo1.place(120, 120, 2200, 330);
+    w.Combo2.place(2440, 120, 2800, 330);
+    c.Command4.place(5500, 100, 900, 400);
+    c.Command5.place(6500, 100, 900, 400);
+    c.Command2.place(7800, 100, 1000, 400);
+    c.Command1.place(8900, 100, 1000, 400);
+    w.MSFlexGrid1.place(120, 620, 9900, 4600);
 }
 
 QStringList flagColumns(const ui::Grid& grid, int first, int last, int rows, const QString& on) {

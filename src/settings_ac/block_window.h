@@ -17,17 +17,17 @@ namespace settings_ac {
 
 // The items of a block chooser: "CH_01--CH_08", "CH_09--CH_16", ...
 struct BlockList {
-    QString prefix;  // "CH", "LH", "TR"
-    int size = 8;    // channels a block
-    int count = 11;  // items
-    int last = 0;    // the last channel of the last item; 0 is size * count
-    QString item(int index) const;         // index from 0
+    QString prefix;                           // "CH", "LH", "TR"
+    int size = 8;                             // channels a block
+    int count = 11;                           // items
+    int last = 0;                             // the last channel of the last item; 0 is size * count
+    QString item(int index) const;            // index from 0
     QString label(int block, int row) const;  // "CH_" and two digits
 };
-inline const BlockList kChBlocks{QStringLiteral("CH"), 8, 11};    // Form8, 16, 20, 21, 38
-inline const BlockList kChBlocks8{QStringLiteral("CH"), 8, 8};    // Form33, 48, 50
-inline const BlockList kLhBlocks{QStringLiteral("LH"), 8, 8};     // Form47
-inline const BlockList kChPages{QStringLiteral("CH"), 10, 9};     // Form9
+inline const BlockList kChBlocks{QStringLiteral("CH"), 8, 11};       // Form8, 16, 20, 21, 38
+inline const BlockList kChBlocks8{QStringLiteral("CH"), 8, 8};       // Form33, 48, 50
+inline const BlockList kLhBlocks{QStringLiteral("LH"), 8, 8};        // Form47
+inline const BlockList kChPages{QStringLiteral("CH"), 10, 9};        // Form9
 inline const BlockList kTrBlocks{QStringLiteral("TR"), 10, 10, 99};  // Form39
 
 struct Column {
@@ -73,17 +73,39 @@ protected:
     // The window's loader and name copy after a pick (and at load), in its order.
     virtual void reloadBlock() = 0;
 
-    void setBlock(int block);
-    void labelRows(int block);
+    // Virtual for windows whose labels and block globals change with a mode
+    // (the load windows' freezer and general-load variants).
+    virtual void setBlock(int block);
+    virtual void labelRows(int block);
     const BlockSpec& blocks() const { return blocks_; }
 
 private:
     BlockSpec blocks_;
 };
 
+// "番号", "CH 名" and the six alarm stages "第一段".."第六段", as the alarm
+// order windows show them (Form16, Form50).
+std::vector<Column> stageColumns();
+
 // ---- ON/OFF grids ----
 inline const QString kOnWide = QStringLiteral("ＯＮ");
 inline const QString kOffWide = QStringLiteral("ＯＦＦ");
+
+// 読取, 書込, the two fill buttons and the status bar of the ON/OFF block
+// windows (Form16, Form20, Form21, Form50), the fills wired. Each window
+// places them, wires its read and write and mirrors into the status bar.
+struct OnOffControls {
+    ui::CommandButton Command2;  // 読取
+    ui::CommandButton Command1;  // 書込
+    ui::CommandButton Command4;  // ＯＮ: fills `on`
+    ui::CommandButton Command5;  // ＯＦＦ: fills `off`
+    ui::StatusBar StatusBar1;
+    OnOffControls(ui::Window& window, ui::Grid& grid, const QString& on = kOnWide, const QString& off = kOffWide);
+};
+
+// The layout of the alarm order windows (Form16, Form50): the choosers, the
+// fills, 読取 and 書込 across the top, the grid below.
+void placeAlarmOrder(BlockWindow& window, OnOffControls& controls);
 
 // One line per column from `first` to `last`: the block's rows as "1" where
 // the cell is exactly `on`, "0" for any other text (also an empty cell).

@@ -1,7 +1,8 @@
 #include "core/app.h"
-#include "settings_ac/channel_settings_install.h"
 #include "settings_ac/channel_register_form9.h"
+#include "settings_ac/channel_settings_install.h"
 #include "settings_ac/services.h"
+#include "settings_ac/slave_param_form18.h"
 #include "settings_ac/slave_param_form32.h"
 #include "settings_ac/slave_read_back.h"
 
@@ -17,6 +18,7 @@ void install(core::App& app) {
     registerWindow<Form26>(app);
     installChannelSettings(app);
     registerWindow<Form32>(app);
+    registerWindow<Form18>(app);
     app.entries.set("Rcv_FNHN_Data", [&app] { Rcv_FNHN_Data(app); });
 }
 

@@ -8,16 +8,7 @@ namespace settings_ac {
 using core::App;
 
 OnOffBlockWindow::OnOffBlockWindow(App& a, const WindowSpec& desc, const BlockSpec& blocks, const OnOffSpec& onOff)
-    : BlockWindow(a, desc, blocks),
-      Command2(*this, QStringLiteral("Command2"), QStringLiteral("読取")),
-      Command1(*this, QStringLiteral("Command1"), QStringLiteral("書込")),
-      Command4(*this, QStringLiteral("Command4"), kOnWide),
-      Command5(*this, QStringLiteral("Command5"), kOffWide),
-      StatusBar1(*this, QStringLiteral("StatusBar1"), 2),
-      onOff_(onOff) {
-    StatusBar1.setPanelWidth(1, 1500);
-    fillButton(Command4, MSFlexGrid1, kOnWide);
-    fillButton(Command5, MSFlexGrid1, kOffWide);
+    : BlockWindow(a, desc, blocks), OnOffControls(*this, MSFlexGrid1), onOff_(onOff) {
     Command2.onClick = [this] { Command2_Click(); };
     Command1.onClick = [this] { Command1_Click(); };
     mirrorInto(StatusBar1);

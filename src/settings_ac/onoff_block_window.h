@@ -18,14 +18,8 @@ struct OnOffSpec {
     QString readText, writeText;
 };
 
-class OnOffBlockWindow : public BlockWindow {
+class OnOffBlockWindow : public BlockWindow, public OnOffControls {
 public:
-    ui::CommandButton Command2;  // 読取
-    ui::CommandButton Command1;  // 書込
-    ui::CommandButton Command4;  // ＯＮ
-    ui::CommandButton Command5;  // ＯＦＦ
-    ui::StatusBar StatusBar1;
-
     core::SettingsSelection shownSelection() const override;
     void Command2_Click();
     void Command1_Click();

@@ -29,7 +29,14 @@ struct RateCells {
     // Characters every cell must have (the weekday file reads by position);
     // 0 for any.
     int width = 0;
+    // A cell's code; nullptr is core::encodeContRate. The load rates have a
+    // rule of their own (loadRateCode).
+    std::optional<QString> (*encode)(const QString& text) = nullptr;
 };
+
+// The load rates' code: "休止" 00, "連続" 99, otherwise the cell's first two
+// characters when they are digits (the percentage itself); nothing else.
+std::optional<QString> loadRateCode(const QString& text);
 
 // One line a row: the row's rate cells joined by TABs.
 QStringList rateLines(const ui::Grid& grid, const RateCells& cells);

@@ -7,10 +7,12 @@ namespace settings_ac {
 
 namespace {
 
-// "02 _%" .. "59 _%"; 47 has always been spelt "47_ %" in these lists.
-QStringList percents(int from) {
+// "02 _%" .. "59 _%"; 47 and 67 have always been spelt "47_ %" and "67_ %"
+// in these lists.
+QStringList percents(int from, int to = 59) {
     QStringList out;
-    for (int p = from; p <= 59; ++p) out << (p == 47 ? QStringLiteral("47_ %") : core::two(p) + QStringLiteral(" _%"));
+    for (int p = from; p <= to; ++p)
+        out << (p == 47 || p == 67 ? core::two(p) + QStringLiteral("_ %") : core::two(p) + QStringLiteral(" _%"));
     return out;
 }
 
@@ -34,6 +36,8 @@ QStringList rateValueList(RateList which) {
             return QStringList{QStringLiteral("休止"), QStringLiteral("連続")} + percents(2) + times();
         case RateList::Weekday:
             return QStringList{QStringLiteral("00 _%"), QStringLiteral("99 _%")} + percents(10) + times();
+        case RateList::Load:
+            return QStringList{QStringLiteral("休止")} + percents(10, 80);
     }
     return {};
 }

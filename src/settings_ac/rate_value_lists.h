@@ -15,6 +15,7 @@ enum class RateList {
     Control,     // Form7: "休止", "連続", "10 _%".."59 _%", the times (94)
     ForcedStop,  // Form8: "休止", "連続", "02 _%".."59 _%", the times (102)
     Weekday,     // Form38: "00 _%", "99 _%", "10 _%".."59 _%", the times (94)
+    Load,        // Form48: "休止", "10 _%".."80 _%" (72); no continuous, no times
 };
 
 QStringList rateValueList(RateList which);

@@ -152,10 +152,20 @@ std::optional<QString> refusal(const SlaveItem& it, const QString& box) {
 
 QString prompt(const SlaveItem& it, int n) { return QStringLiteral("CH_") + QString::number(n) + it.prompt; }
 
+namespace {
+std::optional<QString> itemFileIn(const QString& folder, int item, int slave) {
+    if (item < 1 || item > 13 || slave < 1 || slave > 99) return std::nullopt;
+    return folder + QStringLiteral("\\KOKI_SET") + core::two(item) + core::two(slave) + QStringLiteral(".TXT");
+}
+}  // namespace
+
 std::optional<QString> kokiSetFile(const QString& grp, int item, int channel) {
-    if (!core::isDigits(grp, 2) || item < 1 || item > 13 || channel < 1 || channel > 99) return std::nullopt;
-    return QStringLiteral("C:\\ZRDAT\\ZR1\\GRP") + grp + QStringLiteral("\\KOKI_SET") + core::two(item) +
-           core::two(channel) + QStringLiteral(".TXT");
+    if (!core::isDigits(grp, 2)) return std::nullopt;
+    return itemFileIn(QStringLiteral("C:\\ZRDAT\\ZR1\\GRP") + grp, item, channel);
+}
+
+std::optional<QString> loadKokiSetFile(int item, int load) {
+    return itemFileIn(QStringLiteral("C:\\ZRDAT\\ZR4\\GRP01"), item, load);
 }
 
 }  // namespace settings_ac

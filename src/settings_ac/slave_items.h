@@ -79,5 +79,9 @@ QString prompt(const SlaveItem& it, int n);
 // C:\ZRDAT\ZR1\GRP<g>\KOKI_SET<ii><cc>.TXT, or nothing when the group is not
 // two digits or the channel not 1..99.
 std::optional<QString> kokiSetFile(const QString& grp, int item, int channel);
+// The load slaves' items keep the same names in the load unit's folder,
+// C:\ZRDAT\ZR4\GRP01\KOKI_SET<ii><nn>.TXT, so that they never replace an
+// air-conditioner channel's; nothing when the load is not 1..99.
+std::optional<QString> loadKokiSetFile(int item, int load);
 
 }  // namespace settings_ac

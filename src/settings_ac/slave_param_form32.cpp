@@ -25,22 +25,7 @@ QString Form32::slaveName(int n) {
 
 std::optional<QString> Form32::itemFile(int item, int n) const { return kokiSetFile(app.g.Grp_No, item, n); }
 
-void Form32::loadItemFiles() {
-    auto& g = app.g;
-    for (const SlaveItem& it : slaveItems())
-        if (it.sent != Sent::ToggleFlag) box(it.item).setText(QString());
-    const int n = static_cast<int>(core::val(g.Sel_CH));
-    for (const SlaveItem& it : slaveItems()) {
-        g.Koki_Set_Item = core::two(it.item);
-        const auto file = itemFile(it.item, n);
-        const QString line = file ? app.files.firstLine(*file) : QString();
-        if (line.isEmpty()) continue;  // missing or empty: the box stays empty
-        if (it.sent == Sent::ToggleFlag)
-            Command15.setCaption(loadedText(it, line));
-        else
-            box(it.item).setText(loadedText(it, line));
-    }
-}
+void Form32::loadItemFiles() { loadItems(); }
 
 void Load_KOKI_SET(App& app) {
     app.forms.ifLoaded<Form32>([](Form32& w) { w.loadItemFiles(); });

@@ -19,7 +19,6 @@ protected:
     QString slaveGroup() const override;
     QString slaveName(int n) override;
     std::optional<QString> itemFile(int item, int n) const override;
-    void loadItems() override { loadItemFiles(); }
 };
 
 // Fills the open Form32 from the item files; nothing when it is not open.

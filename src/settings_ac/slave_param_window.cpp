@@ -68,6 +68,11 @@ SlaveParamWindow::SlaveParamWindow(App& a, const Layout& layout)
             ui::Label& pct = r.percentLabel == 13 ? Label13 : Label14;
             pct.place(kBoxLeft, top + 60, kBoxWidth, kRowHeight);
             pct.setVisible(true);
+            if (r.secondLabel != 0) {
+                ui::Label& second = r.secondLabel == 13 ? Label13 : Label14;
+                second.place(kUnitLeft, top + 60, kUnitWidth, kRowHeight);
+                second.setVisible(true);
+            }
             continue;
         }
         const SlaveItem& it = slaveItem(r.item);
@@ -114,6 +119,23 @@ void SlaveParamWindow::List2_Click() {
     app.g.Sel_CH = core::two(n);
     loadItems();
     app.g.Status_Msg = QStringLiteral(" 子機設定変更  : CH_") + core::two(n);
+}
+
+void SlaveParamWindow::loadItems() {
+    auto& g = app.g;
+    for (const auto& [item, b] : boxes_) b->setText(QString());
+    const int n = static_cast<int>(core::val(g.Sel_CH));
+    for (const SlaveItem& it : slaveItems()) {
+        if (!hasItem(it.item)) continue;
+        g.Koki_Set_Item = core::two(it.item);
+        const auto file = itemFile(it.item, n);
+        const QString line = file ? app.files.firstLine(*file) : QString();
+        if (line.isEmpty()) continue;  // missing or empty: the box stays empty
+        if (it.sent == Sent::ToggleFlag)
+            Command15.setCaption(loadedText(it, line));
+        else
+            box(it.item).setText(loadedText(it, line));
+    }
 }
 
 void SlaveParamWindow::clearStatus() {

@@ -44,6 +44,7 @@ public:
     struct Row {
         int item = 0;
         int percentLabel = 0;
+        int secondLabel = 0;  // a second percentage beside the first (14)
     };
     struct Layout {
         int number;
@@ -66,8 +67,9 @@ protected:
     virtual QString slaveName(int n) = 0;
     // The item file of item `item` for slave n; nothing when it has no sound name.
     virtual std::optional<QString> itemFile(int item, int n) const = 0;
-    // Fills the boxes from the item files of the slave just chosen.
-    virtual void loadItems() {}
+    // Fills the boxes (and the toggle) the window has from the item files of
+    // the slave in Sel_CH; a missing or empty file leaves its box empty.
+    void loadItems();
 
 private:
     void List2_Click();

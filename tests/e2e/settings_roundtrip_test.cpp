@@ -7,13 +7,16 @@
 #include <QPushButton>
 
 #include "core/rate_code.h"
+#include "core/sjis.h"
 #include "mainwin/menus.h"
+#include "mainwin/menus_commands.h"
 #include "settings_ac/channel_register_form9.h"
 #include "settings_ac/services.h"
+#include "settings_ac/slave_param_form18.h"
+#include "settings_ac/slave_param_form32.h"
 #include "settings_ac/temperature_range_window.h"
 #include "settings_ac/time_band_window.h"
 #include "settings_ac/weekday_exec_window.h"
-#include "settings_ac/slave_param_form32.h"
 #include "settings_other/services.h"
 #include "support/pty_sim.h"
 
@@ -305,6 +308,84 @@ TEST_F(SettingsRoundTrip, WeekdaysOfChannel7ComeBackOverUnwrittenPicks) {
     w.Command1.click();
     ASSERT_TRUE(waitFor([&] { return g().Status_Msg == kWritten; }));
     EXPECT_EQ(t.readRaw(file), stored);
+}
+
+// The load windows in their freezer variant, block 2 in the afternoon and block 4.
+TEST_F(SettingsRoundTrip, LoadScheduleBlock2Afternoon) {
+    QDir(t.root()).mkpath(QStringLiteral("ZRDAT/ZR4/GRP01"));
+    auto& w = open<settings_other::Form33>("mnuFreeZer");
+    w.Combo1.setListIndex(1);
+    w.Command1.click();
+    ASSERT_EQ(g().AM_PM, QStringLiteral("PM"));
+    auto& grid = w.MSFlexGrid1;
+    grid.setTextMatrix(1, 2, QStringLiteral("ON"));
+    grid.setTextMatrix(1, 3, QStringLiteral("AL"));
+    grid.setTextMatrix(2, 25, QStringLiteral("ON"));
+    grid.setTextMatrix(8, 10, QStringLiteral("AL"));
+    const QString file = QStringLiteral("C:\\ZRDAT\\ZR4\\GRP01\\LOADTM2PM.TXT");
+    roundTrip(w.Command2, w.Command3, file);
+    const QByteArray zeros = QByteArray(24, '0') + "\r\n";
+    EXPECT_EQ(t.readRaw(file), "120000000000000000000000\r\n000000000000000000000001\r\n" + zeros.repeated(5) +
+                                   "000000002000000000000000\r\n");
+    EXPECT_EQ(grid.TextMatrix(8, 10), QStringLiteral("AL"));
+}
+
+TEST_F(SettingsRoundTrip, LoadRatesBlock4ComeBackAsTheMastersTexts) {
+    QDir(t.root()).mkpath(QStringLiteral("ZRDAT/ZR4/GRP01"));
+    auto& w = open<settings_other::Form48>("mnuFrzCont");
+    w.Combo1.setListIndex(3);
+    auto& grid = w.MSFlexGrid1;
+    grid.select(1, 2, 8, 5);
+    w.List1.setListIndex(0);  // 休止
+    grid.select(1, 2, 8, 2);
+    w.List1.setListIndex(36);  // 45 _%
+    grid.select(8, 5, 8, 5);
+    w.List1.setListIndex(58);  // 67_ %
+    const QString file = QStringLiteral("C:\\ZRDAT\\ZR4\\GRP01\\LOAD_CONT4.TXT");
+    w.Command1.click();
+    ASSERT_TRUE(waitFor([&] { return g().Status_Msg == kWritten; }));
+    ASSERT_TRUE(QFile::remove(t.real(file)));
+    w.Command2.click();
+    ASSERT_TRUE(waitFor([&] { return !t.readRaw(file).isEmpty(); }));
+    const QString rest = QStringLiteral("\t休止\t休止\t");
+    QString expected = (QStringLiteral("45_%") + rest + QStringLiteral("休止\r\n")).repeated(7);
+    expected += QStringLiteral("45_%") + rest + QStringLiteral("67_%\r\n");
+    EXPECT_EQ(t.readRaw(file), core::toSjis(expected));
+    EXPECT_EQ(grid.TextMatrix(8, 5), QStringLiteral("67_%"));
+}
+
+TEST_F(SettingsRoundTrip, LoadAlarmOrderBlock4) {
+    QDir(t.root()).mkpath(QStringLiteral("ZRDAT/ZR4/GRP01"));
+    auto& w = open<settings_other::Form50>("mnuFrz_Alg");
+    w.Combo1.setListIndex(3);
+    w.MSFlexGrid1.select(1, 2, 8, 7);
+    w.Command5.click();
+    for (int s = 1; s <= 6; ++s) w.MSFlexGrid1.setTextMatrix(s + 1, s + 1, QStringLiteral("ON "));
+    w.MSFlexGrid1.setTextMatrix(8, 7, QStringLiteral("ON "));
+    const QString file = QStringLiteral("C:\\ZRDAT\\ZR4\\GRP01\\LDAL_GRP4.TXT");
+    roundTrip(w.Command1, w.Command2, file);
+    EXPECT_EQ(t.readRaw(file), "01000000\r\n00100000\r\n00010000\r\n00001000\r\n00000100\r\n00000011\r\n");
+}
+
+TEST_F(SettingsRoundTrip, Load12StartTimeWrittenChangedAndReadBack) {
+    QDir(t.root()).mkpath(QStringLiteral("ZRDAT/ZR4/GRP01"));
+    mainwin::cmd::mnuLoad_Set(app());
+    auto& w = *app().forms.find<settings_ac::Form18>();
+    w.List2.setListIndex(11);
+    w.box(8).setText(QStringLiteral("0120"));
+    t.dialogs().answers.push_back(core::Answer::OK);
+    w.button(8).click();
+    ASSERT_TRUE(waitFor([&] { return g().Status_Msg == QStringLiteral("  変更完了"); }));
+    EXPECT_TRUE(raw.contains("E401XA1120060"));
+    const QString file = QStringLiteral("C:\\ZRDAT\\ZR4\\GRP01\\KOKI_SET0812.TXT");
+    EXPECT_EQ(t.readRaw(file), "0120\r\n");
+    w.box(8).setText(QStringLiteral("9999"));
+    w.box(4).setText(QStringLiteral("77"));
+    w.Command2.click();
+    ASSERT_TRUE(waitFor([&] { return g().Status_Msg == QStringLiteral("  読み取り完了"); }));
+    EXPECT_EQ(w.box(8).Text(), QStringLiteral("0120"));
+    EXPECT_EQ(w.box(4).Text(), QStringLiteral("00"));
+    EXPECT_EQ(t.readRaw(file), "0120\r\n");
 }
 
 }  // namespace
