@@ -3,6 +3,7 @@
 #include <QStatusBar>
 
 #include "core/services.h"
+#include "download/log_commands.h"
 #include "download/services.h"
 
 namespace download {
@@ -169,15 +170,10 @@ void Form49::erase() {
     if (!ask(QStringLiteral("LH") + load_ + QStringLiteral("のすべての負荷制御子機データを消去します"),
              QStringLiteral("ﾃﾞｰﾀの消去")))
         return;
+    // The year of the chosen date, as checked digits only.
     const QString yy = app.g.Dl_YY;
-    // Only checked digits make up the paths.
-    if (!core::isDigits(yy, 2) || !core::isDigits(load_, 2)) return;
-    const QString base = QStringLiteral("C:\\GRP01\\ZR4\\Y20") + yy;
-    const QString ch = QStringLiteral("\\CH") + load_ + QStringLiteral("\\*.TXT");
-    QStringList patterns{base + QStringLiteral("\\DAY") + ch};
-    for (int m = 1; m <= 12; ++m) patterns << base + QStringLiteral("\\M") + two(m) + ch;
-    for (const QString& p : patterns)
-        if (app.files.existsPattern(p)) app.files.removePattern(p);
+    if (!core::isDigits(yy, 2)) return;
+    Erase_Log_Year(app, LogFamily::Load, QStringLiteral("01"), yy.toInt(), num(load_), 1);
 }
 
 }  // namespace download
