@@ -78,6 +78,55 @@ void BM_DemandMonth_Disk(benchmark::State& state) {
 BENCHMARK(BM_DemandMonth_Tmpfs)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_DemandMonth_Disk)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// A 31-day power month of one meter: a "Y" header and 48 "B" records a day,
+// then "OK"; each day filed into the day folder and the month folder.
+QByteArray powerMonthStream() {
+    QByteArray s;
+    for (int d = 1; d <= 31; ++d) {
+        s += frame("Y00D" + QByteArray::number(d).rightJustified(2, '0'));
+        for (int slot = 0; slot < 48; ++slot) s += frame("B" + QByteArray::number(1000 + d * 48 + slot).rightJustified(5, '0'));
+    }
+    s += frame("OK");
+    return s;
+}
+
+void powerMonth(benchmark::State& state, const QString& parent) {
+    Console c(parent);
+    if (!c.dir.isValid()) {
+        state.SkipWithError("no data root");
+        return;
+    }
+    auto& g = c.app->g;
+    g.Now_YY = QStringLiteral("24");
+    g.Now_MM = QStringLiteral("05");
+    g.Now_DD = QStringLiteral("15");
+    g.Now_HH = QStringLiteral("09");
+    g.Now_MN = QStringLiteral("05");
+    download::LogStart start;
+    start.family = core::LogFamily::Power;
+    start.channel = 1;
+    start.date = QDate(2024, 3, 1);
+    start.month = true;
+    const QByteArray stream = powerMonthStream();
+    for (auto _ : state) {
+        if (!download::startLogByHand(*c.app, start)) state.SkipWithError("transfer did not start");
+        for (char ch : stream) mlink::MSCport_OnComm(*c.app, static_cast<unsigned char>(ch));
+        if (c.app->g.Dl_State != 0) state.SkipWithError("the month did not end");
+    }
+    if (!c.app->files.exists(QStringLiteral("C:\\GRP01\\ZR2\\Y2024\\M03\\CH01\\DAY31.TXT")))
+        state.SkipWithError("last day not filed");
+    const double bytes = static_cast<double>(state.iterations()) * stream.size();
+    state.SetBytesProcessed(static_cast<int64_t>(bytes));
+    state.counters["times_line_rate"] = benchmark::Counter(bytes / kLineRate, benchmark::Counter::kIsRate);
+}
+
+void BM_PowerMonth_Tmpfs(benchmark::State& state) { powerMonth(state, QStringLiteral("/dev/shm")); }
+void BM_PowerMonth_Disk(benchmark::State& state) {
+    powerMonth(state, qEnvironmentVariable("PRADNEX_BENCH_DISK", QDir::homePath()));
+}
+BENCHMARK(BM_PowerMonth_Tmpfs)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_PowerMonth_Disk)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 }  // namespace
 
 PRADNEX_BENCHMARK_MAIN()

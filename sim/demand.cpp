@@ -170,6 +170,18 @@ void installDemand(MasterSim& sim) {
     });
     sim.onRequest("MPR", [](MasterSim& s, const Request&) { s.send("MP" + targetsOf(s)); });
     sim.onRequest("PCTR", [](MasterSim& s, const Request&) { s.send("PT" + s.store["PCTW"]); });
+    // The clock is set from the frame's date and time (the weekday digit
+    // follows from the date); the next "D" frame carries it. The running
+    // period moves with it, so the jump itself closes no period.
+    sim.onRequest("JGOY", [st](MasterSim& s, const Request& r) {
+        const QDateTime t = QDateTime::fromString(QString::fromLatin1("20" + r.body.mid(4, 12)),
+                                                  QStringLiteral("yyyyMMddHHmmss"));
+        if (!t.isValid()) return;  // a garbled clock is neither taken nor acknowledged
+        s.setClock(t);
+        st->lastPeriod = periodStart(t);
+        s.store["JGOY"] = r.body.mid(4);
+        s.send("AK");
+    });
     sim.onRequest("BRTE1R", [](MasterSim& s, const Request&) { s.send("BR" + s.store["BRTE1W"]); });
 
     sim.onCommand(QStringLiteral("load"), [st](MasterSim&, const QStringList& a) {

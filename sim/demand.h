@@ -38,7 +38,7 @@ int alarmLevel(const QByteArray& targets, double predictedKw, int minuteInPeriod
 QByteArray demandBody(const QDateTime& t, int loadPercent, const QByteArray& targets);
 QByteArray periodEndBody(const QDateTime& boundary, int loadPercent);
 
-// Answers "GTDM", "MPR", "PCTR", "BRTE1R"; sends "S" at every period end and
+// Answers "GTDM", "MPR", "PCTR", "BRTE1R"; "JGOY" sets the clock; sends "S" at every period end and
 // "A" whenever the alarm level changes. Operator command: "load PERCENT".
 void installDemand(MasterSim& sim);
 

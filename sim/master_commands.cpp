@@ -20,9 +20,10 @@ void installMasterCommands(MasterSim& sim) {
         s.send("ES");
         s.send("EF", kMasterJobMs);
     });
-    // Writes of the master unit's own parameters, clock and link speeds; their
-    // read-back answers are added by the subsystems that read them.
-    for (const char* code : {"MPW", "PCTW", "JGOY", "BRTE1W"}) acknowledgeWrite(sim, code);
+    // Writes of the master unit's own parameters and link speeds; their
+    // read-back answers are added by the subsystems that read them (the
+    // clock, "JGOY", belongs to the demand metering).
+    for (const char* code : {"MPW", "PCTW", "BRTE1W"}) acknowledgeWrite(sim, code);
 
     // Frames the master unit sends on its own, at the operator's word.
     sim.onCommand(QStringLiteral("power-restored"), [](MasterSim& s, const QStringList&) {

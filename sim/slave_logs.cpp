@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "sim/master_sim.h"
+#include "sim/slaves.h"
 
 namespace sim {
 
@@ -155,7 +156,8 @@ QString command(MasterSim& s, LogServer& st, const QStringList& a) {
 
 QByteArray slaveLogRecord(const QByteArray& unitOp, int ch, const QDate& day, int slot) {
     const int d = day.day() + day.month() * 31;
-    if (unitOp == "E201GP") return "B" + digits(100 + (ch * 37 + slot * 53 + d * 11) % 5000, 5);
+    // The meter's half hour in 0.1 kW, then a hundredths digit the console drops.
+    if (unitOp == "E201GP") return "B" + digits(meterPower(ch, day, slot), 4) + digits((ch + slot) % 10, 1);
     if (unitOp == "E101TL") {
         QByteArray r = "M";
         for (int k = 0; k < 4; ++k) r += digits(1000 + 150 + (ch * 13 + slot * 5 + d + k * 7) % 150, 4);

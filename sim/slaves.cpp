@@ -59,9 +59,6 @@ QByteArray tempRecord(int s, int t) {
     return "+" + digits(tenths, 3) + QByteArray(1, kinds[s % 3]);
 }
 
-// Meter m in 0.1 kW.
-QByteArray meterValue(int m, int t) { return digits(50 + (m * 37) % 400 + (t * m) % 45, 4); }
-
 QByteArray loadField(int n, int t) {
     const int phase = (t + n * 3) % 10;
     const char run = phase < 6 ? '1' : (phase < 8 ? '3' : '0');
@@ -71,6 +68,14 @@ QByteArray loadField(int n, int t) {
 }
 
 }  // namespace
+
+int meterPower(int m, const QDate& day, int slot) {
+    // A base load per meter, more during working hours, and a wobble that
+    // moves with the day and the half hour.
+    const int d = day.day() + day.month() * 31;
+    const int working = slot >= 16 && slot < 40 ? 150 + (m * 13) % 100 : 0;
+    return 50 + (m * 37) % 400 + working + (slot * 7 + m * 5 + d * 11) % 45;
+}
 
 void installSlaves(MasterSim& sim) {
     auto state = std::make_shared<Slaves>();
@@ -104,7 +109,9 @@ void installSlaves(MasterSim& sim) {
     sim.onRequest("E201PS", [](MasterSim& s, const Request& r) {
         const int n = blockOf(r, 6);
         QByteArray values;
-        for (int j = 1; j <= 10; ++j) values += meterValue((n - 1) * 10 + j, step(s));
+        const QDateTime now = s.clock();
+        const int slot = now.time().hour() * 2 + (now.time().minute() >= 30 ? 1 : 0);
+        for (int j = 1; j <= 10; ++j) values += digits(meterPower((n - 1) * 10 + j, now.date(), slot), 4);
         s.send("E201WP" + r.body.mid(6, 2) + values);
     });
 

@@ -48,8 +48,10 @@ struct DemandGlobals {
     int MaxPwr_Saved = 0;
 
     // Master parameters read back ("BR", "PT") for the windows that show them.
+    // The "PT" fields are the reply's own: the pulse window's PULSE.TXT copy
+    // (Pulse_Const, Pulse_Max_Grp, ...) is not touched by a reply.
     int BR_Bus_Index = -1, BR_Link_Index = -1;
-    QString PT_Ratio, CT_Ratio, Pulse_Const, Pulse_Cycle, Pulse_Max_Grp;
+    QString PT_Ratio, CT_Ratio, Rcv_Pulse_Const, Pulse_Cycle, Rcv_Pulse_Max_Grp;
     int Line_Type = 0, Clock_Mode = 0;
     QString Line_Type_Name;
     QString Clock_Mode_Name;  // caption of Clock_Mode 0-2; other values keep it

@@ -53,6 +53,8 @@ struct Transfer {
     bool allSlaves = false;
     int chFrom = 0, chTo = 0;
     int window = 0;
+    bool yearless = false;  // the one-day request went without its year field
+    int origin = 0;         // the window that started it, told at its end
 
     bool running() const { return kind != TransferKind::None; }
     bool demand() const { return kind == TransferKind::DemandMonth || kind == TransferKind::DemandDay; }

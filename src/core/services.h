@@ -12,6 +12,7 @@
 #include "core/name_copiers.h"
 #include "core/name_stores.h"
 #include "core/name_target.h"
+#include "core/pulse_record.h"
 #include "core/record_field.h"
 #include "core/sjis.h"
 #include "core/text.h"

@@ -1,6 +1,9 @@
 #include "core/app.h"
 #include "core/form1.h"
+#include "download/aircon_log_window.h"
+#include "download/all_channel_log_window.h"
 #include "download/history_transfer.h"
+#include "download/power_log_window.h"
 #include "download/services.h"
 #include "download/slave_log_transfer.h"
 #include "download/transfer.h"
@@ -10,6 +13,9 @@ namespace download {
 void install(core::App& app) {
     core::App* a = &app;
     app.forms.registerFactory(Form5::Number, [](core::App& a) { return std::make_unique<Form5>(a); });
+    app.forms.registerFactory(Form13::Number, [](core::App& a) { return std::make_unique<Form13>(a); });
+    app.forms.registerFactory(Form42::Number, [](core::App& a) { return std::make_unique<Form42>(a); });
+    app.forms.registerFactory(Form30::Number, [](core::App& a) { return std::make_unique<Form30>(a); });
     app.entries.set("Rcv_Dmnd_Data", [a] { Rcv_Dmnd_Data(*a); });
     app.entries.set("Rcv_MaxDmnd_Data", [a] { Rcv_MaxDmnd_Data(*a); });
     app.entries.set("Rcv_Dmnd_End", [a] { Rcv_Dmnd_End(*a); });

@@ -17,6 +17,10 @@ public:
     virtual void setLogProgress(int value) = 0;
 };
 
+// What an open window that started a transfer is asked (refresh) when that
+// transfer ends: the transfer context (g.Xfer) still names what it asked for.
+inline constexpr const char* kLogEnded = "Log_Ended";
+
 // The open window `number`, when it shows transfers; null otherwise.
 LogProgressView* logView(core::App& app, int number);
 

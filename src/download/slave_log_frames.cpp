@@ -39,6 +39,11 @@ QByteArray Slave_Log_Day_Req(LogFamily f, int ch, int yy, int mm, int dd) {
     return mlink::Master_Frame(head(f, ch) + two(mm) + two(dd) + QStringLiteral("BB") + two(yy), true);
 }
 
+QByteArray Slave_Log_Day_Req_Yearless(LogFamily f, int ch, int mm, int dd) {
+    using core::two;
+    return mlink::Master_Frame(head(f, ch) + two(mm) + two(dd) + QStringLiteral("BB"), true);
+}
+
 QByteArray Slave_Log_Month_Req(LogFamily f, int ch, int yy, int mm, int firstDay, int lastDay) {
     using core::two;
     return mlink::Master_Frame(head(f, ch) + two(mm) + two(firstDay) + Span_Code(yy) + two(lastDay) + two(yy), true);

@@ -39,6 +39,9 @@ const LogFamilyInfo& familyInfo(LogFamily f);
 QString Span_Code(int yy);
 // 0xFF STX address operation cc mm dd "BB" yy ETX (19 bytes).
 QByteArray Slave_Log_Day_Req(LogFamily f, int ch, int yy, int mm, int dd);
+// The all-channel window's one-day request: no year field, the master unit
+// takes its own year (17 bytes).
+QByteArray Slave_Log_Day_Req_Yearless(LogFamily f, int ch, int mm, int dd);
 // 0xFF STX address operation cc mm first span last yy ETX (21 bytes).
 QByteArray Slave_Log_Month_Req(LogFamily f, int ch, int yy, int mm, int firstDay, int lastDay);
 

@@ -334,6 +334,7 @@ void endOfDownload(App& app, bool windowTexts = true) {
     resumePolling(app, power || jobRuns ? 3000 : 1000);
     stopReplyWait(app);
     endTimer(app).setEnabled(false);
+    if (x.origin != 0) app.forms.refresh(x.origin, kLogEnded);
 }
 
 // The transfer's data are filed: the job moves on and the download ends.
@@ -481,7 +482,8 @@ bool logRunning(const App& app) { return app.g.Xfer.kind == TransferKind::SlaveL
 bool receiving(const App& app) { return logRunning(app) && app.g.Dl_State == 2; }
 
 // A new transfer's context: what is asked for, taken once.
-Transfer newTransfer(App& app, LogFamily family, int ch, const QString& group, const QDate& day, bool month) {
+Transfer newTransfer(App& app, LogFamily family, int ch, const QString& group, const QDate& day, bool month,
+                     int stopMinuteAbove = 30) {
     Transfer x;
     x.kind = TransferKind::SlaveLog;
     x.family = family;
@@ -494,7 +496,7 @@ Transfer newTransfer(App& app, LogFamily family, int ch, const QString& group, c
     x.firstDay = month ? 1 : day.day();
     x.days = month ? Month_Days(app, x.yy, x.mm) : 1;
     if (x.days < 1) x.days = 1;
-    Set_Stop_Point(app, x, 30);
+    Set_Stop_Point(app, x, stopMinuteAbove);
     const auto& g = app.g;
     x.startDay = QDate(2000 + count(g.Now_YY), count(g.Now_MM), count(g.Now_DD));
     return x;
@@ -505,8 +507,9 @@ void startRequest(App& app, int firstWait) {
     Transfer& x = xfer(app);
     takeCorrection(app);
     beginRequest(app);
-    const QByteArray frame = x.month ? Slave_Log_Month_Req(x.family, x.channel, x.yy, x.mm, 1, x.days)
-                                     : Slave_Log_Day_Req(x.family, x.channel, x.yy, x.mm, x.firstDay);
+    const QByteArray frame = x.month      ? Slave_Log_Month_Req(x.family, x.channel, x.yy, x.mm, 1, x.days)
+                             : x.yearless ? Slave_Log_Day_Req_Yearless(x.family, x.channel, x.mm, x.firstDay)
+                                          : Slave_Log_Day_Req(x.family, x.channel, x.yy, x.mm, x.firstDay);
     if (x.job) app.setPanel2(QStringLiteral("CH_") + two(x.channel) + info(x).startText);
     sendRequest(app, frame, firstWait);
 }
@@ -543,7 +546,9 @@ bool startLogByHand(App& app, const LogStart& s) {
         !core::isDigits(s.group, 2))
         return false;
     if (!Port_Ready(app, false)) return false;
-    Transfer x = newTransfer(app, s.family, s.channel, s.group, s.date, s.month);
+    Transfer x = newTransfer(app, s.family, s.channel, s.group, s.date, s.month, s.stopMinuteAbove);
+    x.yearless = s.yearless && !s.month && !s.range;
+    x.origin = s.origin;
     if (!s.month && s.range) {
         x.range = true;
         x.rangeFrom = x.rangeDate = s.date;

@@ -25,6 +25,11 @@ struct LogStart {
     bool allSlaves = false;  // the range for channels `channel` to `chTo`
     int chTo = 0;
     int firstWait = 3000;  // first reply wait, ms
+    // The stop slot is the second half of the hour once the minute is above
+    // this (59: always the first half).
+    int stopMinuteAbove = 30;
+    bool yearless = false;  // the one-day request without its year field
+    int origin = 0;         // the window told (kLogEnded) when the transfer ends
 };
 
 // Starts a transfer by hand when no transfer runs and the port is open (else

@@ -84,13 +84,8 @@ void mnuZR2_CH(App& app) {
                .before = firstGroupNames});
 }
 
-void mnuBlower_Name(App& app) {
-    open(app, {.window = 47,
-               .code = 47,
-               .status = QStringLiteral("空調機制御子機名称の登録"),
-               .panel = QStringLiteral("空調機制御子機名称の登録"),
-               .before = firstGroupNames});
-}
+// The load register writes its own Label1; no status or panel text here.
+void mnuBlower_Name(App& app) { open(app, {.window = 47, .code = 47, .before = firstGroupNames}); }
 
 void mnuKeihou(App& app) {
     open(app, {.window = 2,

@@ -58,25 +58,29 @@ void Rcv_BR_Data(App& app) {
 
 void Rcv_PT_Data(App& app) {
     auto& g = app.g;
-    const QString b = g.Rcv_Buf;
-    app.setStatus(kReadDone);
-    g.PT_Ratio = mid(b, 3, 4);
-    g.CT_Ratio = mid(b, 7, 4);
-    g.Pulse_Const = mid(b, 11, 5);
-    g.Pulse_Cycle = mid(b, 16, 4);
-    g.Pulse_Max_Grp = mid(b, 20, 2);
-    // A mode field that is no number says nothing: the mode stays as it was.
-    const QString lineField = mid(b, 22, 2), clockField = mid(b, 24, 2);
-    if (core::isDigits(lineField, 2)) g.Line_Type = lineField.toInt();
-    if (core::isDigits(clockField, 2)) g.Clock_Mode = clockField.toInt();
+    const QString rec = mid(g.Rcv_Buf, 3, core::kPulseRecordLength);
     g.Rcv_Buf.clear();
     g.Rcv_Code4.clear();
     g.Rcv_Code2.clear();
     g.Rcv_Code1.clear();
-    static const char16_t* const kLineNames[] = {u"有線_1", u"有線_2", u"搬送_1", u"搬送_2"};
-    if (g.Line_Type >= 0 && g.Line_Type <= 3) g.Line_Type_Name = QString::fromUtf16(kLineNames[g.Line_Type]);
-    static const char16_t* const kClockNames[] = {u"50_Hz", u"60_Hz", u"外部"};
-    if (g.Clock_Mode >= 0 && g.Clock_Mode <= 2) g.Clock_Mode_Name = QString::fromUtf16(kClockNames[g.Clock_Mode]);
+    // A short or garbled record would fill the boxes with something the next
+    // 書込 sends back shifted; the window keeps what it shows.
+    if (rec.size() < core::kPulseRecordLength || !core::textFieldsAreDigits(rec)) {
+        app.setStatus(kReadFailed);
+        return;
+    }
+    app.setStatus(kReadDone);
+    const core::PulseRecord r = core::parsePulseRecord(rec);
+    g.PT_Ratio = r.pt;
+    g.CT_Ratio = r.ct;
+    g.Rcv_Pulse_Const = r.pulse;
+    g.Pulse_Cycle = r.cycle;
+    g.Rcv_Pulse_Max_Grp = r.maxGrp;
+    // A mode field that is no number says nothing: the mode stays as it was.
+    if (r.lineType) g.Line_Type = *r.lineType;
+    if (r.clockMode) g.Clock_Mode = *r.clockMode;
+    if (const auto name = core::lineTypeName(g.Line_Type)) g.Line_Type_Name = *name;
+    if (const auto name = core::clockModeName(g.Clock_Mode)) g.Clock_Mode_Name = *name;
     app.forms.refresh(56, "PT");
 }
 

@@ -19,6 +19,9 @@ void Rcv_E401_Data(core::App& app);
 void installMenus(core::App& app);
 // Live status decoders and the status windows 12, 25 and 41.
 void installStatus(core::App& app);
+// Stops / starts again the 30-second refresh of the power window, when it is open.
+void Stop_Power_Refresh(core::App& app);
+void Resume_Power_Refresh(core::App& app);
 // Draws the trend graph frame on Form1's Pict_1 for Max_Pwr_Scale (no clear).
 void Draw_Dmnd_Graph_Frame(core::App& app);
 // The main window's load event.

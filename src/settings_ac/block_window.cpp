@@ -15,7 +15,12 @@ QString BlockList::item(int index) const {
            core::two(std::min(first + size - 1, end));
 }
 
-QString BlockList::label(int block, int row) const { return prefix + u'_' + core::two(size * (block - 1) + row); }
+QString BlockList::label(int block, int row) const {
+    const int n = size * (block - 1) + row;
+    // The rows past the last channel of the last block carry no label.
+    if (last > 0 && n > last) return QString();
+    return prefix + u'_' + core::two(n);
+}
 
 BlockWindow::BlockWindow(App& a, const WindowSpec& desc, const BlockSpec& blocks)
     : SettingsWindow(a, desc),

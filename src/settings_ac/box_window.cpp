@@ -31,6 +31,7 @@ void BoxWindow::Command2_Click() {
 
 void BoxWindow::Command1_Click() {
     if (boxes_ && !boxes_->valid()) return;
+    if (!restValid()) return;
     const QString rec = record();
     Write w;
     w.file = spec_.file;

@@ -33,6 +33,9 @@ protected:
 
     virtual QString readBody() const = 0;
     virtual QString writeBody(const QString& record) const = 0;
+    // What the boxes cannot check (values kept outside them); refuses and
+    // returns false when the write must not go ahead.
+    virtual bool restValid() { return true; }
     // The record the write stores: by default the boxes, zero-padded.
     virtual QString record() const { return boxes_->record(); }
     // Refill from the file just written (the window's loader); none by default.

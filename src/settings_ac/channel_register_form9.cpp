@@ -36,13 +36,7 @@ Form9::Form9(App& a)
                      {Rec::Correction, CellRule::Correction},
                      {Rec::FanCurrent, CellRule::FanCurrent}},
                     core::reply::ChannelRegister}) {
-    Combo1.place(120, 120, 2400, 330);
-    Combo2.place(2640, 120, 2800, 330);
-    Command2.place(5640, 90, 1100, 400);
-    Command3.place(6860, 90, 1100, 400);
-    Label1.place(8160, 150, 3000, 330);
-    Text1.place(120, 600, 8000, 360);
-    MSFlexGrid1.place(120, 1080, kWidth - 240, kHeight - 1320);
+    placeControls(kWidth, kHeight);
 }
 
 core::SettingsSelection Form9::shownSelection() const { return {app.g.Grp_No, app.g.CH_Block, {}}; }

@@ -29,6 +29,16 @@ NameRegister::NameRegister(App& a, const WindowSpec& desc, const BlockSpec& bloc
     Command3.onClick = [this] { Command3_Click(); };
 }
 
+void NameRegister::placeControls(int width, int height) {
+    Combo1.place(120, 120, 2400, 330);
+    Combo2.place(2640, 120, 2800, 330);
+    Command2.place(5640, 90, 1100, 400);
+    Command3.place(6860, 90, 1100, 400);
+    Label1.place(8160, 150, 3000, 330);
+    Text1.place(120, 600, 8000, 360);
+    MSFlexGrid1.place(120, 1080, width - 240, height - 1320);
+}
+
 void NameRegister::load() {
     MSFlexGrid1.setVisible(false);
     MSFlexGrid1.setRedraw(false);

@@ -37,6 +37,8 @@ public:
 protected:
     NameRegister(core::App& app, const WindowSpec& desc, const BlockSpec& blocks, const RegisterSpec& reg);
     void load() override;
+    // The controls in the registers' common places, the grid filling the rest.
+    void placeControls(int width, int height);
 
     // The page's name file; nothing when the group or page makes no sound name.
     virtual std::optional<QString> nameFile() const = 0;

@@ -98,7 +98,7 @@ bool digitBox(App& app, const ui::TextBox& box, const QString& caption, int maxL
 void numericBox(App& app, ui::TextBox& box, int maxLen, const QString& hint) {
     box.setNumeric(true);
     box.setMaxLength(maxLen);
-    box.onClick = [&app, hint] { app.setStatus(hint); };
+    if (!hint.isEmpty()) box.onClick = [&app, hint] { app.setStatus(hint); };
 }
 
 void fillButton(ui::CommandButton& button, ui::Grid& grid, const QString& value) {

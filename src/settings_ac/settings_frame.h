@@ -123,7 +123,7 @@ bool digitBox(core::App& app, const ui::TextBox& box, const QString& caption, in
 // ---- common controls ----
 
 // Digits and Backspace only (other keys beep), at most maxLen characters; a
-// click shows the hint as the status text.
+// click shows the hint as the status text (an empty hint: none).
 void numericBox(core::App& app, ui::TextBox& box, int maxLen, const QString& hint);
 // The button writes its value into every selected setting cell.
 void fillButton(ui::CommandButton& button, ui::Grid& grid, const QString& value);

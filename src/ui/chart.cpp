@@ -15,7 +15,6 @@
 
 namespace ui {
 
-
 Chart::Chart(Window& parent, const QString& name, Type type) : type_(type) {
     chart_ = new QChart;
     chart_->legend()->hide();
@@ -109,9 +108,14 @@ void Chart::applyLabels() {
         shown.append(s);
     }
     if (axisX_) {
-        axisX_->setCategories(shown);
-        // Many rows: labels stand upright so that each stays readable.
+        // The same labels again (a refill of the same shape) cost a relayout
+        // of the axis for nothing.
+        if (axisX_->categories() != shown) axisX_->setCategories(shown);
+        // Many rows: labels stand upright so that each stays readable. A day
+        // of half hours labels every other row: those labels may reach into
+        // the blank neighbours rather than be cut to "...".
         axisX_->setLabelsAngle(rows_ > 12 ? -90 : 0);
+        axisX_->setTruncateLabels(rows_ <= 24);
     }
 }
 

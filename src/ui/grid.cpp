@@ -1,6 +1,8 @@
 #include "ui/grid.h"
 
 #include <QHeaderView>
+#include <QSignalBlocker>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <algorithm>
 
@@ -23,6 +25,18 @@ Qt::Alignment toQt(Align a) {
     }
     return Qt::AlignLeft | Qt::AlignVCenter;
 }
+
+// A TAB inside a cell's text shows as a blank (a tab stop would push the rest
+// out of a narrow cell); the text itself keeps it.
+class CellDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QString displayText(const QVariant& value, const QLocale& locale) const override {
+        QString s = QStyledItemDelegate::displayText(value, locale);
+        s.replace(u'\t', u' ');
+        return s;
+    }
+};
 }  // namespace
 
 Grid::Grid(Window& parent, const QString& name, int rows, int cols, int fixedRows, int fixedCols)
@@ -36,15 +50,20 @@ Grid::Grid(Window& parent, const QString& name, int rows, int cols, int fixedRow
     w_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     w_->setSelectionMode(QAbstractItemView::ContiguousSelection);
     w_->setWordWrap(false);
-    for (int r = 0; r < rows; ++r) {
-        for (int c = 0; c < cols; ++c) {
-            auto* it = new QTableWidgetItem;
-            if (isFixed(r, c)) it->setFlags(Qt::ItemIsEnabled);
-            w_->setItem(r, c, it);
-            applyColours(r, c);
+    w_->setItemDelegate(new CellDelegate(w_));
+    {
+        // Nothing shows the new table yet: its items go in unannounced.
+        const QSignalBlocker quiet(w_->model());
+        for (int r = 0; r < rows; ++r) {
+            for (int c = 0; c < cols; ++c) {
+                auto* it = new QTableWidgetItem;
+                if (isFixed(r, c)) it->setFlags(Qt::ItemIsEnabled);
+                it->setTextAlignment(toQt(Align::General));
+                w_->setItem(r, c, it);
+                applyColours(r, c);
+            }
         }
     }
-    for (int c = 0; c < cols; ++c) applyAlignment(c);
     setBackColorSel(backSel_);
     QObject::connect(w_, &QTableWidget::itemSelectionChanged, [this] { syncFromWidget(); });
     QObject::connect(w_, &QTableWidget::cellClicked, [this](int r, int c) {
@@ -261,7 +280,13 @@ void Grid::setHighLight(bool always) {
 
 void Grid::setRedraw(bool on) { w_->setUpdatesEnabled(on); }
 bool Grid::Visible() const { return !w_->isHidden(); }
-void Grid::setVisible(bool on) { w_->setVisible(on); }
+// A hidden grid is refilled without announcing each cell; shown again, it is
+// painted once from what it holds.
+void Grid::setVisible(bool on) {
+    w_->model()->blockSignals(!on);
+    w_->setVisible(on);
+    if (on) w_->viewport()->update();
+}
 void Grid::place(int l, int t, int wd, int h) { placeWidget(w_, l, t, wd, h); }
 
 }  // namespace ui

@@ -1,6 +1,8 @@
 #include "views/demand_day_chart.h"
 
 #include "core/services.h"
+#include "views/half_day_table.h"
+#include "views/slave_day_view.h"
 #include "views/view_common.h"
 
 namespace views {
@@ -78,26 +80,13 @@ void Form51::Form_Load() {
 
     // Wider than the original cells so that "1234.5_kw " is never cut.
     centreColumns(MSFlexGrid1, 1130, 1100);
-    const char* titles[] = {"時間", "午前前半", "午前後半", "時間", "午後前半", "午後後半"};
-    for (int r = 0; r < 6; ++r) MSFlexGrid1.setTextMatrix(r, 0, QString::fromUtf8(titles[r]));
-    for (int c = 1; c <= 12; ++c) MSFlexGrid1.setTextMatrix(0, c, QStringLiteral("%1_h").arg(c - 1));
-    resetDay();
+    layHalfDayTable(MSFlexGrid1);
+    clearHalfDayTable(MSFlexGrid1, kHourRow);
     drawChart({});
 
     const auto& g = app.g;
     Get_KOKI_DAY_DMND(dayFilePath(g.Now_YY, g.Now_MM, g.Now_DD));
     Timer1.restart(30000);
-}
-
-// Empty half-hour cells, zero chart, the afternoon's hour row.
-void Form51::resetDay() {
-    for (int r = 1; r <= 5; ++r) {
-        for (int c = 1; c <= 12; ++c) {
-            MSFlexGrid1.setTextMatrix(r, c, QString());
-            MSFlexGrid1.setCellBackColorAt(r, c, r == 3 ? kHourRow : kBack);
-        }
-    }
-    for (int c = 1; c <= 12; ++c) MSFlexGrid1.setTextMatrix(3, c, QStringLiteral("%1_h").arg(c + 11));
 }
 
 // 24 hours by two half hours, drawn in one go.
@@ -112,13 +101,12 @@ void Form51::Get_KOKI_DAY_DMND(const QString& path) {
     // what it showed.
     const auto lines = path.isEmpty() ? std::nullopt : app.files.readLines(path);
     if (!lines) {
-        app.dialogs.msgBox({QStringLiteral("ﾃﾞｰﾀがありません"), QStringLiteral("設定ﾃﾞｰﾀ不在"), core::Buttons::OK,
-                            core::Icon::Warning});
+        noDataBox(app);
         return;
     }
     MSFlexGrid1.setRedraw(false);
     MSFlexGrid1.setHighLight(false);
-    resetDay();
+    clearHalfDayTable(MSFlexGrid1, kHourRow);
 
     std::vector<double> chart(48, 0.0);
     int total = 0, maximum = 0, first = 0;
@@ -140,9 +128,7 @@ void Form51::Get_KOKI_DAY_DMND(const QString& path) {
 
         // Cells follow the line count, not the slot: a day missing its first
         // line shifts by one cell, as the master unit's file lies.
-        const int half = n < 24 ? n : n - 24;
-        const int row = (n < 24 ? 1 : 4) + half % 2;
-        const int col = half / 2 + 1;
+        const auto [row, col] = halfDayCell(n);
         MSFlexGrid1.setTextMatrix(row, col, core::format(d / 10.0, QStringLiteral("###0.0")) + QStringLiteral("_kw "));
         if (auto c = alarmColour(core::mid(line, 18, 1)))
             MSFlexGrid1.setCellBackColorAt(row, col, *c);
@@ -166,11 +152,6 @@ void Form51::Timer1_Timer() {
     if (mn == QLatin1String("01") || mn == QLatin1String("31")) DTPicker1_Change();
 }
 
-void Form51::Form_Unload() {
-    app.g.Status_Msg.clear();
-    Timer1.setEnabled(false);
-    app.g.Form_No = 1;
-    restMainPanel(app);
-}
+void Form51::Form_Unload() { leaveView(app, Timer1); }
 
 }  // namespace views

@@ -35,7 +35,6 @@ public:
 private:
     void DTPicker1_Change();
     void Timer1_Timer();
-    void resetDay();
     void drawChart(const std::vector<double>& halfHours);
 };
 

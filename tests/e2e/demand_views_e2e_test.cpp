@@ -18,14 +18,8 @@ using testkit::waitFor;
 class DemandViewsE2E : public testkit::PtySimTest {
 protected:
     core::Form1& begin() {
-        const QDateTime now(QDate(2024, 5, 15), QTime(10, 5));
-        t.writeRaw(core::kMokuPwrFile, "\"01500018000200015202400ON ON \"\r\n");
-        t.setNow(now);
-        master.setClock(now);
+        core::Form1& f = consoleAt(QDateTime(QDate(2024, 5, 15), QTime(10, 5)));
         master.command(QStringLiteral("dl-pace 0"));
-        auto& f = app().forms.show<core::Form1>();
-        f.Timer8.setEnabled(false);
-        f.Timer9.setEnabled(false);
         QDir(t.root()).mkpath(QStringLiteral("ZRDMLOG/RIREKI"));
         return f;
     }

@@ -104,32 +104,41 @@ TEST_F(MenusTest, StoredUnavailableItemsCannotBeChosen) {
 }
 
 TEST(MenusGreying, ItemsAndButtonsOfWindowsNotBuiltAreGreyed) {
-    // No stand-ins here: the console as wired, where the download and view
-    // windows of other subsystems have not been built.
+    // No stand-ins here: the console as wired. Windows of other subsystems
+    // land one by one, so each item is checked against whether its window
+    // is built: greyed exactly while it is not.
     testkit::TestApp t;
     mlink::Use_Memory_Port(t.app());
     t.app().forms.show<core::Form1>();
     auto* m = mainwin::menusOf(*t.app().form1());
     ASSERT_NE(m, nullptr);
-    // Windows still to be built: the power day view (45), the temperature
-    // chart (52) and the day analysis behind toolbar button 8 (46).
-    ASSERT_FALSE(t.app().forms.hasFactory(45) || t.app().forms.hasFactory(52) || t.app().forms.hasFactory(46))
-        << "pick windows that are not built yet";
-    EXPECT_FALSE(m->mnuPwr.Enabled());
-    EXPECT_TRUE(m->mnuPwr.Visible());
-    EXPECT_FALSE(m->mnuTemp_Cont.Enabled());
-    EXPECT_FALSE(m->Toolbar1.Enabled(8));
-    EXPECT_TRUE(m->mnuCom.Enabled());
+    const struct {
+        ui::MenuItem* item;
+        int window;
+    } items[] = {{&m->mnuPwr, 45},      {&m->mnuTemp_Cont, 52}, {&m->mnuGet_Koki_Log, 30}, {&m->mnuSet_Timer, 34},
+                 {&m->mnuPCT, 56},      {&m->mnuZR2_CH, 39},    {&m->mnuAircon, 13},       {&m->mnuGet_Power, 42},
+                 {&m->mnuMax_dmnd, 10}, {&m->mnuCom, 3}};
+    for (const auto& [item, window] : items) {
+        SCOPED_TRACE(window);
+        const bool built = t.app().forms.hasFactory(window);
+        EXPECT_EQ(item->Enabled(), built);
+        EXPECT_TRUE(item->Visible());
+        if (!built) {
+            item->click();
+            EXPECT_FALSE(t.app().forms.loaded(window));
+        }
+    }
+    const int buttons[] = {0, 0, 20, 7, 21, 8, 12, 41, 46, 51};
+    for (int i = 2; i <= 9; ++i) EXPECT_EQ(m->Toolbar1.Enabled(i), t.app().forms.hasFactory(buttons[i])) << i;
     EXPECT_TRUE(m->mnuReset_Log.Enabled());
     EXPECT_TRUE(m->mnuPrint_set.Enabled());
-    m->mnuPwr.click();
-    m->Toolbar1.click(8);
     EXPECT_EQ(t.app().form1()->StatusBar1.Panel(2), QStringLiteral("Tolvane_Viewer"));
-    EXPECT_FALSE(t.app().forms.loaded(45));
-    EXPECT_FALSE(t.app().forms.loaded(46));
     // Greyed or not, each item is there with its caption.
-    EXPECT_EQ(m->mnuMax_dmnd.Caption(), QStringLiteral("最大ﾃﾞﾏﾝﾄﾞ表示"));
-    EXPECT_TRUE(m->mnuMax_dmnd.Enabled());
+    EXPECT_EQ(m->mnuPwr.Caption(), QStringLiteral("電力計測状態"));
+    EXPECT_EQ(m->mnuTemp_Cont.Caption(), QStringLiteral("温度計測状態"));
+    // The day analysis and the temperature chart are built now.
+    EXPECT_TRUE(m->mnuTemp_Cont.Enabled());
+    EXPECT_TRUE(m->Toolbar1.Enabled(8));
 }
 
 struct Row {

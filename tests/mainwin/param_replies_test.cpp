@@ -121,9 +121,9 @@ TEST_F(ParamRepliesTest, PtPulseConstantsAndModeCaptions) {
     EXPECT_EQ(g().Status_Msg, QStringLiteral("  読み取り完了"));
     EXPECT_EQ(g().PT_Ratio, QStringLiteral("0066"));
     EXPECT_EQ(g().CT_Ratio, QStringLiteral("0100"));
-    EXPECT_EQ(g().Pulse_Const, QStringLiteral("05000"));
+    EXPECT_EQ(g().Rcv_Pulse_Const, QStringLiteral("05000"));
     EXPECT_EQ(g().Pulse_Cycle, QStringLiteral("0010"));
-    EXPECT_EQ(g().Pulse_Max_Grp, QStringLiteral("01"));
+    EXPECT_EQ(g().Rcv_Pulse_Max_Grp, QStringLiteral("01"));
     EXPECT_EQ(g().Line_Type, 2);
     EXPECT_EQ(g().Line_Type_Name, QStringLiteral("搬送_1"));
     EXPECT_EQ(g().Clock_Mode, 1);

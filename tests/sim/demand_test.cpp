@@ -102,6 +102,24 @@ TEST_F(DemandSimTest, AlarmFramesFollowTheLevel) {
     EXPECT_FALSE(s.command(QStringLiteral("load x")).isEmpty());
 }
 
+// The console sets the clock; the next "D" frame carries it, and the jump
+// itself closes no period.
+TEST_F(DemandSimTest, ClockSetByJgoyReachesTheNextDemandFrame) {
+    s.setClock(QDateTime(QDate(2026, 12, 20), QTime(14, 20, 5)));
+    ask("GTDM");  // metering runs
+    EXPECT_EQ(ask("JGOY2612210905070"), QByteArray("AK"));
+    EXPECT_EQ(ask("GTDM").mid(13, 13), QByteArray("2612210905070"));  // Monday: "0"
+    s.advance(3000);
+    for (const QByteArray& f : frames()) EXPECT_FALSE(f.startsWith("S")) << f.constData();
+    EXPECT_EQ(ask("GTDM").mid(13, 13), QByteArray("2612210905100"));
+
+    // A garbled clock is neither taken nor acknowledged.
+    s.feed(sim::frame("JGOY26139909xx070"));
+    s.advance(0);
+    EXPECT_TRUE(frames().isEmpty());
+    EXPECT_EQ(ask("GTDM").mid(13, 6), QByteArray("261221"));
+}
+
 TEST_F(DemandSimTest, ParametersReadBackAsWritten) {
     EXPECT_EQ(ask("MPR"), QByteArray("MP") + sim::kDefaultTargets);
     const QByteArray targets =

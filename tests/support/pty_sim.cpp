@@ -1,5 +1,6 @@
 #include "support/pty_sim.h"
 
+#include "core/services.h"
 #include "link/services.h"
 
 namespace testkit {
@@ -25,5 +26,15 @@ void PtySimTest::SetUp() {
 }
 
 void PtySimTest::TearDown() { app().port.reset(); }
+
+core::Form1& PtySimTest::consoleAt(const QDateTime& now) {
+    t.writeRaw(core::kMokuPwrFile, "\"01500018000200015202400ON ON \"\r\n");
+    t.setNow(now);
+    master.setClock(now);
+    auto& f = app().forms.show<core::Form1>();
+    f.Timer8.setEnabled(false);
+    f.Timer9.setEnabled(false);
+    return f;
+}
 
 }  // namespace testkit

@@ -13,6 +13,9 @@ class PtySimTest : public AppTest {
 protected:
     void SetUp() override;
     void TearDown() override;
+    // Both clocks at `now`, the alarm conditions written, the main window
+    // open without its live demand requests and its daily check.
+    core::Form1& consoleAt(const QDateTime& now);
 
     sim::PtyEndpoint line;
     sim::MasterSim master;

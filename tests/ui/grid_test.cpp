@@ -1,6 +1,7 @@
 // The grid: fixed cells, current cell and selection, fills, clip, colours.
 #include <gtest/gtest.h>
 
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 
 #include "ui/grid.h"
@@ -20,6 +21,10 @@ TEST(GridTest, TextMatrixKeepsTextsAndOutOfRangeIsEmpty) {
     g.setTextMatrix(3, 0, QStringLiteral("12\t日: 00:30\t"));
     EXPECT_EQ(g.TextMatrix(0, 2), QStringLiteral("第一段"));
     EXPECT_EQ(g.TextMatrix(3, 0), QStringLiteral("12\t日: 00:30\t"));
+    // On screen the TABs are blanks, so the whole text fits a narrow cell.
+    auto* shown = qobject_cast<QStyledItemDelegate*>(g.widget()->itemDelegate());
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->displayText(g.TextMatrix(3, 0), QLocale()), QStringLiteral("12 日: 00:30 "));
     EXPECT_EQ(g.TextMatrix(9, 0), QString());
     g.setTextMatrix(-1, 3, QStringLiteral("x"));
     EXPECT_EQ(g.outOfRangeCount(), 2);

@@ -1,11 +1,13 @@
 // The demand analysis window shows an archived day as the operator reads it:
 // half-hour cells by line, alarm colours, a 24 x 2 chart and the two totals.
+#include "views/demand_day_chart.h"
+
 #include <gtest/gtest.h>
 
 #include <QFile>
 
 #include "core/services.h"
-#include "views/demand_day_chart.h"
+#include "slave_day_support.h"
 #include "views/view_common.h"
 #include "views_support.h"
 
@@ -19,21 +21,10 @@ const QString kToday = QStringLiteral("C:\\ZRDMDAY\\Y2026\\M12\\DMDAY17.TXT");
 
 class DayChartTest : public testkit::AppTest {
 protected:
-    void SetUp() override {
-        t.setNow(QDateTime(QDate(2026, 12, 17), QTime(9, 0, 0)));
-        g().Now_YY = QStringLiteral("26");
-        g().Now_MM = QStringLiteral("12");
-        g().Now_DD = QStringLiteral("17");
-        g().Now_MN = QStringLiteral("05");
-    }
+    void SetUp() override { viewtest::atMastersDay(t, QDateTime(QDate(2026, 12, 17), QTime(9, 0, 0))); }
     void day(const QString& path, const QStringList& lines) { t.writeRaw(path, viewtest::crlf(lines)); }
     Form51& open() { return app().forms.show<Form51>(); }
-    int missingBoxes() {
-        int n = 0;
-        for (const auto& p : t.dialogs().prompts)
-            n += p.text == QStringLiteral("ﾃﾞｰﾀがありません") && p.title == QStringLiteral("設定ﾃﾞｰﾀ不在");
-        return n;
-    }
+    int missingBoxes() { return viewtest::missingDayBoxes(t.dialogs()); }
 };
 
 TEST_F(DayChartTest, FullDayFillsFourHalfDayRowsChartAndTotals) {

@@ -31,4 +31,12 @@ inline QString maxLine(int yy, int mm, int dd, const QString& time, int value) {
         .arg(value, 6, 10, QLatin1Char('0'));
 }
 
+// The "no data" boxes a view has shown so far.
+inline int missingDayBoxes(const core::ScriptedDialogs& d) {
+    int n = 0;
+    for (const auto& p : d.prompts)
+        n += p.text == QStringLiteral("ﾃﾞｰﾀがありません") && p.title == QStringLiteral("設定ﾃﾞｰﾀ不在");
+    return n;
+}
+
 }  // namespace viewtest
