@@ -12,7 +12,8 @@ Form18::Form18(App& a)
                            QStringLiteral("LH_No"),
                            QStringLiteral("LH_"),
                            64,
-                           {{8}, {3}, {4}, {5}, {1}, {6}, {10}, {12}, {11}, {0, 13, 14}}}) {}
+                           {{8}, {3}, {4}, {5}, {1}, {6}, {10}, {12}, {11}, {0, 13, 14}},
+                           true}) {}
 
 QString Form18::unitAddress() const { return QStringLiteral("E401"); }
 

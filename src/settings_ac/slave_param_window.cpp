@@ -178,9 +178,12 @@ void SlaveParamWindow::write(const SlaveItem& it) {
 void SlaveParamWindow::Command2_Click() {
     const int n = chosen();
     clearStatus();
-    if (n < 1 || !app.port || !app.port->PortOpen()) return;
-    Record_Slave_Read(app, number(), shownSlave());
-    mlink::Send_Slave_Command(app, XA7_Body(unitAddress(), n));
+    const bool open = app.port && app.port->PortOpen();
+    if (n < 1 || !(open || layout_.readTextWhenClosed)) return;
+    if (open) {
+        Record_Slave_Read(app, number(), shownSlave());
+        mlink::Send_Slave_Command(app, XA7_Body(unitAddress(), n));
+    }
     app.g.Status_Msg = kReading;
 }
 

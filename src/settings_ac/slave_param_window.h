@@ -53,6 +53,7 @@ public:
         QString listPrefix;   // "CH_"
         int listCount;        // 89
         std::vector<Row> rows;
+        bool readTextWhenClosed = false;  // 読取 shows its text on a closed port too (Form18)
     };
 
 protected:

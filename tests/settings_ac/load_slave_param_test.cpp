@@ -152,6 +152,14 @@ TEST_F(LoadSlaveParamTest, CancelSendsAndRecordsNothingAndAStoppedPollStaysStopp
     EXPECT_FALSE(timer.Enabled());
     EXPECT_EQ(g().Status_Msg, QStringLiteral("子機設定条件読み込み中"));
 
+    // A closed port: the read still says it reads, and nothing goes out.
+    port->setPortOpen(false);
+    g().Status_Msg.clear();
+    w.Command2.click();
+    EXPECT_TRUE(sent().isEmpty());
+    EXPECT_EQ(g().Status_Msg, QStringLiteral("子機設定条件読み込み中"));
+    port->setPortOpen(true);
+
     // Running polling pauses for 5 s.
     timer.restart(2000);
     ok();
