@@ -215,6 +215,7 @@ TEST_F(AllChannelLog, ClosingMidTransferLeavesTheTransferAndRecreatesNoWindow) {
     win = &window();
     EXPECT_EQ(g().Dl_State, 2);
     EXPECT_EQ(g().Xfer.channel, 7);
+    sendDay(3, 48, kBody);
     receive(QStringLiteral("OK"));
     EXPECT_EQ(g().Dl_State, 0);
 }

@@ -141,10 +141,16 @@ TEST_F(LoadLogWindow, ARunningLoadTransferOutlivesClicksCloseAndReload) {
     EXPECT_EQ(g().Koki_Kind, QStringLiteral("LG"));
     auto& again = app().forms.show<Form49>();
     EXPECT_EQ(g().Dl_State, 2);
-    receive(QStringLiteral("M0100005009000900"));
+    // A past day is filed only whole: all 48 half hours.
+    QStringList day{QStringLiteral("24/05/16")};
+    for (int n = 0; n < 48; ++n) {
+        receive(QStringLiteral("M0100005009000900"));
+        day << QStringLiteral("16\t%1:%2\t0200\t0100\t0900\t0900")
+                   .arg(n / 2, 2, 10, QLatin1Char('0'))
+                   .arg(n % 2 ? QStringLiteral("30") : QStringLiteral("00"));
+    }
     receive(QStringLiteral("OK"));
-    EXPECT_EQ(lines(QStringLiteral("C:\\GRP01\\ZR4\\Y2024\\DAY\\CH04\\m05d16.TXT")),
-              (QStringList{"24/05/16", "16\t00:00\t0200\t0100\t0900\t0900"}));
+    EXPECT_EQ(lines(QStringLiteral("C:\\GRP01\\ZR4\\Y2024\\DAY\\CH04\\m05d16.TXT")), day);
     EXPECT_EQ(again.StatusBar1.Panel(2), QStringLiteral("子機ﾃﾞｰﾀの取得終了"));
     EXPECT_EQ(g().Dl_State, 0);
     app().forms.unload<Form49>();
