@@ -10,6 +10,7 @@
 
 #include "sim/demand_download.h"
 #include "sim/slave_logs.h"
+#include "support/slave_log_model.h"
 
 namespace simmodel {
 
@@ -73,18 +74,8 @@ inline QString logFields(Kind k, const QByteArray& body, int coef, int fan) {
     }
     auto f = [&](int i) { return body.mid(1 + 4 * i, 4).toInt(); };
     if (k == Kind::Temperature) return QStringList{d4(f(0)), d4(f(1)), d4(f(2)), d4(f(3))}.join(u'\t');
-    if (k == Kind::Load) fan = 0;
-    auto scale = [&](int v) { return static_cast<int>(std::floor(std::max(0, v - fan * 10) * coef / 1000.0 + 0.5)); };
-    const QString rest = QStringLiteral("0000\t0000\t0000\t1800");
-    if (f(0) > 9000) return rest;
-    const int a = f(0) >= 3 ? scale(f(0)) : 0;
-    if (a < 10) return rest;
-    const int raw2 = f(1) < 8 ? 0 : f(1);
-    const int b = a < raw2 ? a : scale(raw2);
-    auto time = [](int v) { return v > 3000 ? 0 : v > 1750 ? 1800 : v; };
-    int rest4 = time(f(3));
-    if (rest4 < 100) rest4 = 0;
-    return QStringList{d4(a), d4(b), d4(time(f(2))), d4(rest4)}.join(u'\t');
+    // Air-conditioners and loads share one correction; loads have no fan current.
+    return testkit::correctedFields(body, coef, k == Kind::Load ? 0 : fan);
 }
 
 // A day file of channel `ch`: header yy/mm/dd, then the records.
