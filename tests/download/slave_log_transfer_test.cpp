@@ -185,6 +185,26 @@ TEST_F(SlaveLogTransfer, RangeOfThreeDaysOverAMonthEnd) {
     expectEnded(1000);
 }
 
+TEST_F(SlaveLogTransfer, ClosedPortAtAContinuationGivesUp) {
+    LogStart s = day(QDate(2024, 4, 29));
+    s.range = true;
+    s.rangeTo = QDate(2024, 5, 1);
+    ASSERT_TRUE(start(s));
+    EXPECT_EQ(frames(), QList<QByteArray>{req("E101GL030429BB24")});
+    sendDay(29, 48, kBody);
+    receive(QStringLiteral("OK"));
+    port().setPortOpen(false);
+    t.advance(download::kContinuePauseMs + 10000);
+    // The day received stays filed; the next is never asked and nothing waits.
+    EXPECT_TRUE(frames().isEmpty());
+    EXPECT_EQ(lines(kAc + "DAY\\CH03\\m04d29.TXT"), QStringList{"24/04/29"} + recordLines(29, 48, kLine));
+    EXPECT_FALSE(app().files.exists(kAc + "DAY\\CH03\\m04d30.TXT"));
+    EXPECT_EQ(g().Dl_State, 0);
+    EXPECT_FALSE(form1().Timer7.Enabled());
+    ASSERT_EQ(t.dialogs().prompts.size(), 1u);  // the operator is told, once
+    EXPECT_EQ(t.dialogs().prompts[0].text, QStringLiteral("ﾀﾞｳﾝﾛｰﾄﾞ通信不良です"));
+}
+
 TEST_F(SlaveLogTransfer, AllSlavesSkipsASilentSlaveWithoutABox) {
     channel(5, QStringLiteral("AC5"), QString(), QStringLiteral("2000"), QStringLiteral("0_A"));
     LogStart s = day(QDate(2024, 4, 10));
