@@ -36,9 +36,7 @@ core::SettingsSelection Form16::shownSelection() const { return core::currentSel
 
 void Form16::reloadBlock() {
     core::Load_ALRM_GRP(app);
-    core::Load_CH_Names(app);
-    app.g.Form_No = Number;
-    core::Show_CH_Names8(app);
+    showChannelNames();
 }
 
 void Form16::Command2_Click() {

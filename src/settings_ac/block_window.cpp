@@ -34,6 +34,12 @@ BlockWindow::BlockWindow(App& a, const WindowSpec& desc, const BlockSpec& blocks
     Combo1.onClick = [this] { Combo1_Click(); };
 }
 
+void BlockWindow::showChannelNames() {
+    core::Load_CH_Names(app);
+    app.g.Form_No = number();
+    core::Show_CH_Names8(app);
+}
+
 void BlockWindow::load() {
     const auto& cols = blocks_.columns;
     for (int c = 0; c < static_cast<int>(cols.size()); ++c) {

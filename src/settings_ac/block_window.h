@@ -72,6 +72,9 @@ protected:
     void load() override;
     // The window's loader and name copy after a pick (and at load), in its order.
     virtual void reloadBlock() = 0;
+    // The channel names of the store copied into column 1, this window named
+    // as their target first.
+    void showChannelNames();
 
     // Virtual for windows whose labels and block globals change with a mode
     // (the load windows' freezer and general-load variants).

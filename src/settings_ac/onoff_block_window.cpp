@@ -23,9 +23,7 @@ void OnOffBlockWindow::load() {
 }
 
 void OnOffBlockWindow::reloadBlock() {
-    core::Load_CH_Names(app);
-    app.g.Form_No = number();
-    core::Show_CH_Names8(app);
+    showChannelNames();
     onOff_.loader(app);
 }
 

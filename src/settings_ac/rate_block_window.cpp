@@ -35,9 +35,7 @@ RateBlockWindow::RateBlockWindow(App& a, const WindowSpec& desc, const RateBlock
 core::SettingsSelection RateBlockWindow::shownSelection() const { return core::currentSelection(app, rates_.kind); }
 
 void RateBlockWindow::reloadBlock() {
-    core::Load_CH_Names(app);
-    app.g.Form_No = number();
-    core::Show_CH_Names8(app);
+    showChannelNames();
     rates_.loader(app);
 }
 

@@ -42,9 +42,7 @@ void LoadBlockWindow::load() {
 
 void LoadBlockWindow::reloadBlock() {
     if (freezer()) {
-        core::Load_CH_Names(app);
-        app.g.Form_No = number();
-        core::Show_CH_Names8(app);
+        showChannelNames();
     } else {
         core::Load_LH_Names(app);
         app.g.Form_No = number();
