@@ -45,15 +45,15 @@ Form49::Form49(App& a)
     Toolbar1.addButton(QStringLiteral("月別表示"), QStringLiteral("mnuTuki"), QStringLiteral("月別表示"));
     Toolbar1.addButton(QStringLiteral("日別 表示"), QStringLiteral("mnuDay_Dsp"), QStringLiteral("日別 表示"));
     Toolbar1.addButton(QStringLiteral("ﾃﾞｰﾀ消去"), QStringLiteral("mnuErase"), QStringLiteral("ﾃﾞｰﾀ消去"));
-    Toolbar1.place(0, 0, 6600, 480);
+    Toolbar1.place(0, 0, 6600, 600);  // two-line captions need the height
     Label1.setCaption(QStringLiteral("LH_NO"));
-    Label1.place(120, 600, 840, 240);
-    List1.place(120, 880, 840, 2600);
+    Label1.place(120, 720, 840, 240);
+    List1.place(120, 1000, 840, 2600);
     for (int n = 1; n <= 50; ++n) List1.AddItem(two(n));
-    MonthView1.place(1080, 600, 5360, 2880);
-    ProgressBar1.place(120, 3600, 6320, 240);
+    MonthView1.place(1080, 720, 5360, 2880);
+    ProgressBar1.place(120, 3720, 6320, 240);
     ProgressBar1.setMax(33);
-    ui::placeWidget(StatusBar1.widget(), 0, 4000, 6600, 360);
+    ui::placeWidget(StatusBar1.widget(), 0, 4120, 6600, 360);
     StatusBar1.setPanelWidth(1, 300);
     StatusBar1.setPanelWidth(2, 4900);
     List1.onClick = [this] { List1_Click(); };
