@@ -304,11 +304,12 @@ int answerLength(int kind) {
 }
 
 // The middle of every answer in the default run; its first and last frames
-// in the long run (PRADNEX_LONG=1, ctest -L long).
+// under the long label (ctest -L long).
 TEST_P(LineFaultMatrix, EndsIdleWithTheArchiveWholeOrUntouched) {
     const Case c = GetParam();
+    // The binary run by hand stays quick; ctest -L long sets this.
     if (c.where != Where::Middle && !qEnvironmentVariableIsSet("PRADNEX_LONG"))
-        GTEST_SKIP() << "first and last frames: PRADNEX_LONG=1 ctest -L long";
+        GTEST_SKIP() << "first and last frames: ctest -L long, or PRADNEX_LONG=1";
     const auto all = kinds();
     const int n = answerLength(c.kind);
     ASSERT_GT(n, 1);
@@ -320,12 +321,12 @@ TEST_P(LineFaultMatrix, EndsIdleWithTheArchiveWholeOrUntouched) {
     runOne(all[c.kind], c.fault, at, c.fault != Fault::Silence20s);
 }
 
-std::vector<Case> cases() {
+std::vector<Case> cases(std::initializer_list<Where> where) {
     std::vector<Case> out;
     const int n = static_cast<int>(kinds().size());
     for (int k = 0; k < n; ++k)
         for (Fault f : faults())
-            for (Where w : {Where::Middle, Where::First, Where::Last}) out.push_back({k, f, w});
+            for (Where w : where) out.push_back({k, f, w});
     return out;
 }
 
@@ -339,6 +340,8 @@ std::string caseName(const ::testing::TestParamInfo<Case>& info) {
     return s;
 }
 
-INSTANTIATE_TEST_SUITE_P(All, LineFaultMatrix, ::testing::ValuesIn(cases()), caseName);
+INSTANTIATE_TEST_SUITE_P(All, LineFaultMatrix, ::testing::ValuesIn(cases({Where::Middle})), caseName);
+// "Long" instances carry the long label and stay out of the default run.
+INSTANTIATE_TEST_SUITE_P(Long, LineFaultMatrix, ::testing::ValuesIn(cases({Where::First, Where::Last})), caseName);
 
 }  // namespace
