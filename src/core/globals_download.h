@@ -36,6 +36,10 @@ struct Transfer {
     // the record length and file prefix of the kind.
     QString history, historyName, page, prefix;
     int recordLength = 0;
+    // Times the page was asked for again after its end never came, and
+    // whether an earlier answer to it held records.
+    int pageResent = 0;
+    bool pageHadRecords = false;
 
     // Slave logs: the family and channel asked for, the group of their
     // archive, a month or one day, the channel's correction value and fan

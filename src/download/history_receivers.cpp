@@ -12,8 +12,10 @@ using core::App;
 
 namespace {
 
-// A page whose records stop coming for this long is given up.
+// A page whose records stop coming for this long is asked for again (the
+// master answers a page from its start); after the third time, given up.
 constexpr int kWatchMs = 10000;
+constexpr int kPageResends = 3;
 
 void restartPolling(App& app, int ms) {
     if (core::Form1* f = app.form1()) f->Timer5.restart(ms);
@@ -70,6 +72,10 @@ void Rcv_Rireki_Line(App& app) {
 void Rcv_Rireki_End(App& app) {
     auto& g = app.g;
     if (g.Xfer.kind != core::TransferKind::History) return;
+    // An empty end after the page was asked for again, when an earlier answer
+    // held records, is that answer's late end (the master only adds records
+    // to its histories): the answer to the request again is still to come.
+    if (g.Rec_Count == 0 && g.Xfer.pageHadRecords) return;
     // Only the page ends: Dl_State and the reply time-out belong to the others.
     const core::Transfer x = g.Xfer;
     g.Xfer = {};
@@ -87,11 +93,28 @@ void Rcv_Rireki_End(App& app) {
     app.entries.call("Show_Rireki");
 }
 
+// The watch ran out: the page's end (or the rest of it) was lost.
+void watchExpired(App& app) {
+    auto& g = app.g;
+    core::Transfer& x = g.Xfer;
+    if (x.kind != core::TransferKind::History) return;
+    if (x.pageResent >= kPageResends || !Port_Ready(app, false)) {
+        giveUp(app);
+        return;
+    }
+    ++x.pageResent;
+    x.pageHadRecords = x.pageHadRecords || g.Rec_Count > 0;
+    if (app.files.exists(Rireki_Work_File())) app.files.remove(Rireki_Work_File());
+    g.Rec_Count = 0;
+    mlink::Send_Body(app, alPageBody(x.history, x.page));
+    arm(app);
+}
+
 void installHistory(App& app) {
     auto watch = std::make_shared<RirekiWatch>(app);
     watch->timer.onTick = [&app, w = watch.get()] {
         w->timer.setEnabled(false);
-        giveUp(app);
+        watchExpired(app);
     };
     app.entries.set("Rireki_Watch_Arm", [w = watch] { w->timer.restart(kWatchMs); });
     app.entries.set("Rireki_Watch_Stop", [w = watch] { w->timer.setEnabled(false); });

@@ -125,13 +125,27 @@ TEST_F(HistoryTransferTest, HistoryMenusRefuseWhileBusyBeforeTheWindowOpens) {
     EXPECT_EQ(port->written(), QList<QByteArray>{QByteArray("\x02" "AL201\x03")});
 }
 
-TEST_F(HistoryTransferTest, TenSecondsOfSilenceEndTheTransferWithNothingFiled) {
+TEST_F(HistoryTransferTest, TenSecondsOfSilenceAskAgainAndTheFourthGivesUpWithNothingFiled) {
+    // The page requests on the line (the main window's own frames aside).
+    auto requests = [&] {
+        int n = 0;
+        for (const QByteArray& w : port->written()) n += w == QByteArray("\x02" "AL201\x03");
+        return n;
+    };
     download::Start_Rireki_Page_Get(app(), QStringLiteral("01"));
     t.advance(9000);
     receive(QStringLiteral("RL02405121300A1  A3"));  // each record restarts the watch
     t.advance(9000);
-    EXPECT_EQ(g().Xfer.kind, core::TransferKind::History);
+    EXPECT_EQ(requests(), 1);
     t.advance(1000);
+    // The page is asked for again from its start: the record kept so far goes.
+    EXPECT_EQ(requests(), 2);
+    EXPECT_FALSE(app().files.exists(kWork));
+    t.advance(20000);
+    EXPECT_EQ(requests(), 4);
+    EXPECT_EQ(g().Xfer.kind, core::TransferKind::History);
+    t.advance(10000);
+    EXPECT_EQ(requests(), 4);
     EXPECT_EQ(g().Xfer.kind, core::TransferKind::None);
     EXPECT_EQ(g().Status_Msg, QStringLiteral("  ﾀﾞｳﾝﾛｰﾄﾞ 不良終了"));
     EXPECT_EQ(f->Timer5.Interval(), 1000);
@@ -141,6 +155,26 @@ TEST_F(HistoryTransferTest, TenSecondsOfSilenceEndTheTransferWithNothingFiled) {
     EXPECT_EQ(g().Dl_State, 0);
     // The console is free again.
     EXPECT_TRUE(download::Start_Rireki_Page_Get(app(), QStringLiteral("01")));
+}
+
+TEST_F(HistoryTransferTest, APageWhoseEndWasLostIsFiledFromTheAnswerToTheRequestAgain) {
+    download::Start_Rireki_Page_Get(app(), QStringLiteral("01"));
+    receive(QStringLiteral("RL02405121300A1  A3"));
+    receive(QStringLiteral("RL02405121330A1    "));
+    t.advance(10000);  // its "RK" never came: asked again
+    // The first answer's end arrives late: no records since the request
+    // again, yet the page held some, so it is not an empty page.
+    receive(QStringLiteral("RK"));
+    EXPECT_EQ(g().Xfer.kind, core::TransferKind::History);
+    EXPECT_FALSE(app().files.exists(QStringLiteral("C:\\ZRDMLOG\\RIREKI\\DMN_Rireki_01.TXT")));
+    receive(QStringLiteral("RL02405121400A1    "));
+    receive(QStringLiteral("RL02405121300A1  A3"));
+    receive(QStringLiteral("RL02405121330A1    "));
+    receive(QStringLiteral("RK"));
+    EXPECT_EQ(page("DMN_Rireki_01.TXT"),
+              QByteArray("02405121400A1    \r\n02405121300A1  A3\r\n02405121330A1    \r\n"));
+    EXPECT_EQ(g().Status_Msg, QStringLiteral("ﾃﾞﾏﾝﾄﾞ警報履歴ﾃﾞｰﾀ取得終了"));
+    EXPECT_EQ(g().Xfer.kind, core::TransferKind::None);
 }
 
 }  // namespace

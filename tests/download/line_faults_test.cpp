@@ -13,76 +13,14 @@
 #include "sim/history.h"
 #include "sim/services.h"
 #include "sim_model.h"
+#include "support/line_fault.h"
 
 namespace {
 
 using simmodel::Kind;
 
-enum class Fault { None, Garbage, Cut, LostEtx, Split, Silence1s, Silence20s, Interleaved };
+using testkit::Fault;
 enum class Where { First, Middle, Last };
-
-const char* name(Fault f) {
-    static const char* const n[] = {"none", "garbage", "cut", "lost ETX", "split", "1 s silence", "20 s silence",
-                                    "D S A between"};
-    return n[static_cast<int>(f)];
-}
-
-// Frames of an answer (not the live frames the master sends on its own).
-bool answerFrame(const QByteArray& body) {
-    for (const char* p : {"MD", "MX", "DK", "RL", "RK", "OK", "Y", "B", "M"})
-        if (body.startsWith(p)) return true;
-    return false;
-}
-
-// Between the simulator and the console: meets one answer frame with the fault.
-struct Line {
-    std::function<void(const QByteArray&)> deliver;
-    sim::MasterSim* master = nullptr;
-    Fault fault = Fault::None;
-    int at = -1;
-    int seen = 0;
-    bool holding = false;
-    QList<QByteArray> held;
-
-    void write(const QByteArray& bytes) {
-        if (holding) {
-            held << bytes;
-            return;
-        }
-        const bool framed = bytes.size() >= 2 && bytes.front() == sim::STX && bytes.back() == sim::ETX;
-        if (!framed || !answerFrame(bytes.mid(1, bytes.size() - 2)) || seen++ != at) {
-            deliver(bytes);
-            return;
-        }
-        switch (fault) {
-            case Fault::Garbage: deliver(QByteArray("\xFF\x03#x\x7F", 5) + bytes); break;
-            case Fault::Cut: deliver(bytes.left(bytes.size() / 2)); break;
-            case Fault::LostEtx: deliver(bytes.chopped(1)); break;
-            case Fault::Split:
-                for (int i = 0; i < bytes.size(); i += 3) deliver(bytes.mid(i, 3));
-                break;
-            case Fault::Silence1s:
-            case Fault::Silence20s:
-                holding = true;
-                held << bytes;
-                master->after(fault == Fault::Silence1s ? 1000 : 20000, [this](sim::MasterSim&) {
-                    holding = false;
-                    const QList<QByteArray> out = std::exchange(held, {});
-                    for (const QByteArray& b : out) deliver(b);
-                });
-                break;
-            case Fault::Interleaved: {
-                const QDateTime now = master->clock();
-                deliver(sim::frame(sim::demandBody(now, 100, sim::kDefaultTargets)));
-                deliver(sim::frame(sim::periodEndBody(QDateTime(now.date(), QTime(10, 0)), 100)));
-                deliver(sim::frame("A1ON"));
-                deliver(bytes);
-                break;
-            }
-            case Fault::None: deliver(bytes); break;
-        }
-    }
-};
 
 // What a transfer should leave: each file and its bytes.
 using Files = QList<std::pair<QString, QByteArray>>;
@@ -118,7 +56,7 @@ public:
         }
     }
     sim::MasterSim master;
-    Line line;
+    testkit::FaultLine line;
 };
 
 struct TransferKind {
@@ -269,11 +207,6 @@ protected:
     }
 };
 
-std::vector<Fault> faults() {
-    return {Fault::Garbage, Fault::Cut,        Fault::LostEtx,    Fault::Split,
-            Fault::Silence1s, Fault::Silence20s, Fault::Interleaved};
-}
-
 struct Case {
     int kind;
     Fault fault;
@@ -315,7 +248,7 @@ TEST_P(LineFaultMatrix, EndsIdleWithTheArchiveWholeOrUntouched) {
     ASSERT_GT(n, 1);
     begin();
     const int at = c.where == Where::First ? 0 : c.where == Where::Last ? n - 1 : n / 2;
-    SCOPED_TRACE(std::string(all[c.kind].name) + ", " + name(c.fault) + " at answer frame " + std::to_string(at));
+    SCOPED_TRACE(std::string(all[c.kind].name) + ", " + testkit::faultName(c.fault) + " at answer frame " + std::to_string(at));
     // A line that comes back within the reply wait, or loses frames that a
     // resend brings again, must still give the whole archive.
     runOne(all[c.kind], c.fault, at, c.fault != Fault::Silence20s);
@@ -325,14 +258,14 @@ std::vector<Case> cases(std::initializer_list<Where> where) {
     std::vector<Case> out;
     const int n = static_cast<int>(kinds().size());
     for (int k = 0; k < n; ++k)
-        for (Fault f : faults())
+        for (Fault f : testkit::allFaults())
             for (Where w : where) out.push_back({k, f, w});
     return out;
 }
 
 std::string caseName(const ::testing::TestParamInfo<Case>& info) {
     const auto all = kinds();
-    std::string s = std::string(all[info.param.kind].name) + "_" + name(info.param.fault) + "_" +
+    std::string s = std::string(all[info.param.kind].name) + "_" + testkit::faultName(info.param.fault) + "_" +
                     (info.param.where == Where::First ? "first" : info.param.where == Where::Last ? "last" : "middle") +
                     "_" + std::to_string(info.param.kind);
     for (char& ch : s)
