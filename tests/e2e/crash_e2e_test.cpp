@@ -18,6 +18,7 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <QThread>
+#include <algorithm>
 
 #include "core/services.h"
 #include "download/sim_model.h"
@@ -276,6 +277,21 @@ protected:
         expectConsistent(now);
     }
 
+    // Spread points, and every write that replaces a different earlier
+    // content (the day the last job stopped in, its month files): there a
+    // kill must leave the earlier content.
+    QList<int> killPoints(const QStringList& writes, int points) const {
+        QList<int> out = spread(static_cast<int>(writes.size()), points);
+        for (int n = 1; n <= writes.size(); ++n) {
+            const QString r = rel(writes[n - 1]);
+            for (const ArchiveFile& a : model)
+                if (rel(a.path) == r && seeded.contains(r) && seeded[r] != a.bytes) out << n;
+        }
+        std::sort(out.begin(), out.end());
+        out.erase(std::unique(out.begin(), out.end()), out.end());
+        return out;
+    }
+
     // Kill (at whole-file write `killAt`, or by killWhen with the master
     // pacing its frames `paceMs` apart), check, restart, check.
     void killAndRestart(int killAt, int paceMs = 0) {
@@ -287,6 +303,14 @@ protected:
         {
             SCOPED_TRACE("after the kill");
             expectConsistent(before);
+            // Killed between its temp file and its rename: the file being
+            // written holds exactly what it held before, or is still absent.
+            if (killAt > 0 && !r.writes.isEmpty()) {
+                const QString dying = rel(r.writes.last());
+                const Tree now = tree();
+                EXPECT_EQ(now.contains(dying), before.contains(dying)) << dying.toStdString();
+                EXPECT_EQ(now.value(dying).toStdString(), before.value(dying).toStdString()) << dying.toStdString();
+            }
         }
         const Run again = start();
         EXPECT_FALSE(again.killed);
@@ -329,7 +353,7 @@ TEST_P(CrashSweep, KilledAtAWholeFileWriteRestartsToTheWholeArchive) {
         expectComplete();
     }
     ASSERT_GT(whole.writes.size(), 20);
-    const QList<int> all = spread(static_cast<int>(whole.writes.size()), sw.points ? sw.points : 1 << 30);
+    const QList<int> all = killPoints(whole.writes, sw.points ? sw.points : 1 << 30);
     for (qsizetype i = sw.slice; i < all.size(); i += sw.slices) {
         const int n = all[i];
         SCOPED_TRACE("killed at write " + std::to_string(n) + " (" + whole.writes[n - 1].toStdString() + ")");
@@ -348,8 +372,9 @@ std::string sweepName(const ::testing::TestParamInfo<Sweep>& i) {
 
 std::vector<Sweep> sweeps() {
     std::vector<Sweep> out;
-    // The default run: spread points, in slices that run side by side.
-    for (int k = 0; k < 3; ++k) out.push_back({Scenario::DailyJob, 9, k, 3});
+    // The default run: spread points and the writes over earlier content,
+    // in slices that run side by side.
+    for (int k = 0; k < 4; ++k) out.push_back({Scenario::DailyJob, 3, k, 4});
     for (int k = 0; k < 2; ++k) out.push_back({Scenario::PowerMonth, 6, k, 2});
     for (int k = 0; k < 8; ++k) out.push_back({Scenario::DailyJob, 0, k, 8});
     for (int k = 0; k < 4; ++k) out.push_back({Scenario::PowerMonth, 0, k, 4});
