@@ -16,7 +16,6 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
-#include <QTemporaryDir>
 #include <QThread>
 #include <algorithm>
 
@@ -305,7 +304,9 @@ protected:
             expectConsistent(before);
             // Killed between its temp file and its rename: the file being
             // written holds exactly what it held before, or is still absent.
-            if (killAt > 0 && !r.writes.isEmpty()) {
+            if (killAt > 0) {
+                // A crash of its own before the kill would end it early.
+                ASSERT_EQ(r.writes.size(), killAt);
                 const QString dying = rel(r.writes.last());
                 const Tree now = tree();
                 EXPECT_EQ(now.contains(dying), before.contains(dying)) << dying.toStdString();
