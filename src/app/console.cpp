@@ -86,7 +86,7 @@ QStringList prepareDataRoot(const QString& root, QString* error) {
     return made;
 }
 
-int runConsole(int argc, char** argv) {
+int runConsole(int argc, char** argv, const StartHooks& hooks) {
     QApplication qapp(argc, argv);
     const CommandLine cl = parseCommandLine(QApplication::arguments());
     if (cl.help) {
@@ -122,8 +122,10 @@ int runConsole(int argc, char** argv) {
     core::AppOptions opt;
     opt.root = run.root;
     opt.portDevices = run.portDevices;
+    if (hooks.options) hooks.options(opt);
     core::App app(opt);
     wire(app);
+    if (hooks.made) hooks.made(app);
     if (demo) {
         // Closing ends the process at once, past every destructor: take the
         // throw-away root with it first.

@@ -1,8 +1,14 @@
 #pragma once
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <map>
 #include <optional>
+
+namespace core {
+class App;
+struct AppOptions;
+}  // namespace core
 
 namespace app {
 
@@ -22,6 +28,14 @@ QString defaultRoot();
 QStringList prepareDataRoot(const QString& root, QString* error);
 QString usage();
 
-int runConsole(int argc, char** argv);
+// Where a program built on the console's start-up (the crash tests' console)
+// steps in: the options the App is made with, and the wired App before its
+// main window opens.
+struct StartHooks {
+    std::function<void(core::AppOptions&)> options;
+    std::function<void(core::App&)> made;
+};
+
+int runConsole(int argc, char** argv, const StartHooks& hooks = {});
 
 }  // namespace app

@@ -135,6 +135,7 @@ bool Files::writeBytes(const QString& logical, const QByteArray& bytes) {
         f.commit();
         return fail(QStringLiteral("書き込みできません"), logical);
     }
+    if (beforeReplace) beforeReplace(logical);
     if (!f.commit()) return fail(QStringLiteral("書き込みできません"), logical);
     return true;
 }

@@ -51,6 +51,9 @@ public:
     std::function<void(const QString& message)> onFailure;
     // Test seam: the next write (whole file or append) stops half way, as on a full disk.
     void failNextWrite() { failNext_ = true; }
+    // Test seam: runs once a whole-file write's temp file holds all its bytes,
+    // just before it replaces the target (the crash tests end the process there).
+    std::function<void(const QString& logical)> beforeReplace;
 
 private:
     bool fail(const QString& what, const QString& logical);
