@@ -1,5 +1,6 @@
 #include "fuzz/console_rig.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <algorithm>
 
@@ -51,6 +52,10 @@ void ConsoleRig::takeSnapshot() {
 }
 
 void ConsoleRig::restore(const std::vector<int>& kept) {
+    // No event loop runs between inputs, so what the windows post for later
+    // (repaints, queued updates of the charts) piles up; delivered now and
+    // then it stays bounded, at a fraction of the cost of every input.
+    if (++restores_ % 256 == 0) QCoreApplication::processEvents();
     // The main window is the console: an input that closed it gets a new one.
     if (!app_->forms.loaded(core::Form1::Number)) build();
     core::App& app = *app_;

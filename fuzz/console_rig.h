@@ -40,6 +40,7 @@ private:
     QDateTime clock_;
     std::vector<int> windows_;
     TreeSnapshot tree_;
+    unsigned restores_ = 0;
 };
 
 // The rig of this process.

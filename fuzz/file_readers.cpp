@@ -11,6 +11,7 @@
 #include "link/comport.h"
 #include "mainwin/display_choice.h"
 #include "mainwin/link_setup_form3.h"
+#include "mainwin/link_setup_shared.h"
 #include "settings_ac/settings_reset_window.h"
 #include "settings_ac/slave_items.h"
 #include "settings_ac/slave_param_form18.h"
@@ -187,6 +188,7 @@ const std::vector<FileReaderRow>& File_Readers() {
             return r;
         }(),
         {"JIGEN2 snapshot", download::kKokiDayFile, snapshot},
+        view<mainwin::Form3>("bus speed", mainwin::kSpeed1File, [](core::App&, mainwin::Form3& w) { w.Form_Load(); }),
     };
     return rows;
 }

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <cstdio>
 
 #include "core/services.h"
 #include "fuzz/console_rig.h"
@@ -72,6 +73,11 @@ int Fuzz_Files(const std::uint8_t* data, std::size_t size) {
 
 void Fuzz_Init(int* argc, char*** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Qt's notes (the offscreen platform cannot raise a window, every time a
+    // view is shown) would be written for every input; its errors still are.
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& msg) {
+        if (type == QtCriticalMsg || type == QtFatalMsg) std::fprintf(stderr, "%s\n", qPrintable(msg));
+    });
     // Never destroyed: the console of the process outlives every input, and
     // a QApplication torn down under its windows at exit would crash there.
     static QApplication* qapp = new QApplication(*argc, *argv);

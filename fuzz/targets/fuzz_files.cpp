@@ -13,6 +13,8 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
         std::exit(0);
     }
     fuzzkit::Fuzz_Init(argc, argv);
+    // The console (and its windows) made here, not inside the first input's time limit.
+    fuzzkit::Fuzz_Files(nullptr, 0);
     return 0;
 }
 

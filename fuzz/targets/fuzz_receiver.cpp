@@ -3,6 +3,8 @@
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     fuzzkit::Fuzz_Init(argc, argv);
+    // The console (and its windows) made here, not inside the first input's time limit.
+    fuzzkit::Fuzz_Receiver(nullptr, 0);
     return 0;
 }
 

@@ -4,6 +4,8 @@
 // slave model gives after each channel's correction and fan current.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "core/services.h"
 #include "download/services.h"
 #include "link/services.h"
@@ -36,33 +38,55 @@ protected:
     // Lets the line fall quiet, noting each frame the console wrote and each
     // arming of the step runner.
     void observe() {
-        qsizetype seen = 0;
+        qsizetype seen = 0, read = 0;
         do {
             seen = heard;
+            read = raw.size();
             waitFor([] { return false; }, 5);
-        } while (heard != seen);
-        core::Form1& f = *app().form1();
-        if (f.Timer3.Enabled() && !runnerArmed) arms.append({virt, f.Timer5.Enabled()});
-        runnerArmed = f.Timer3.Enabled();
+        } while (heard != seen || raw.size() != read);
         for (qsizetype e = raw.indexOf('\x03', parsed); e >= 0; e = raw.indexOf('\x03', parsed)) {
             sent.append({raw.mid(parsed, e - parsed + 1), virt});
             parsed = e + 1;
         }
+        core::Form1& f = *app().form1();
+        // An arming is known by the expiry it sets, not by the runner seen off
+        // and on again: on a busy machine a whole transfer, from the runner's
+        // tick to its next arming, can pass between two looks (and within one
+        // step of the console's time). It comes after every frame seen so far.
+        if (const auto due = runnerDue(); due && *due != lastDue) {
+            arms.append({static_cast<int>(*due) - f.Timer3.Interval(), f.Timer5.Enabled(), sent.size()});
+            lastDue = *due;
+        }
     }
-    // Then the console's time one step on.
+    // When the armed step runner expires, in the console's time.
+    std::optional<std::int64_t> runnerDue() {
+        const core::Form1& f = *app().form1();
+        if (!f.Timer3.Enabled()) return std::nullopt;
+        for (const auto& s : app().timers.snapshot().timers)
+            if (s.timer == &f.Timer3) return s.due;
+        return std::nullopt;
+    }
+    // Then the console's time one step on. A tick of the step runner sends
+    // its request at once: it is waited for here, so that a slow read on the
+    // far side never files it under a later step.
     void step() {
         observe();
+        const int ticks = app().form1()->Timer3.tickCount();
+        const qsizetype before = raw.size();
         t.advance(kStepMs);
         virt += kStepMs;
+        if (app().form1()->Timer3.tickCount() != ticks)
+            waitFor([&] { return raw.indexOf('\x03', before) >= 0; }, 3000);
     }
 
     static constexpr int kStepMs = 100;
     qsizetype heard = 0, parsed = 0;
     int virt = 0;
-    bool runnerArmed = false;
+    std::int64_t lastDue = -1;
     struct Arm {
         int at;
         bool polling;
+        qsizetype after;  // frames written before it
     };
     QList<Arm> arms;
     struct Frame {
@@ -97,15 +121,18 @@ TEST_F(SlaveLogJobE2E, MonthEndJobFetchesBothMonthsOfEveryAirConditioner) {
     observe();  // the last "FN" may still be on its way
     ASSERT_TRUE(g().Auto_Seq.isEmpty());
 
-    // Requests and stops on the wire, in order (the status polls left out).
+    // Requests and stops on the wire, in order (the status polls left out),
+    // each with its place among all frames.
     QList<QByteArray> wire;
     QList<int> at;
-    for (const Frame& fr : sent) {
-        if (fr.bytes.startsWith("\x02"
-                                "E"))
+    QList<qsizetype> place;
+    for (qsizetype j = 0; j < sent.size(); ++j) {
+        if (sent[j].bytes.startsWith("\x02"
+                                     "E"))
             continue;
-        wire << fr.bytes;
-        at << fr.at;
+        wire << sent[j].bytes;
+        at << sent[j].at;
+        place << j;
     }
     const QByteArray fn("\x02"
                         "FN\x03");
@@ -126,7 +153,7 @@ TEST_F(SlaveLogJobE2E, MonthEndJobFetchesBothMonthsOfEveryAirConditioner) {
         if (!wire[i].startsWith('\xFF')) continue;
         int armedAt = -1;
         for (const Arm& a : arms)
-            if (a.at <= at[i]) {
+            if (a.after <= place[i]) {
                 armedAt = a.at;
                 EXPECT_TRUE(a.polling) << a.at;
             }
