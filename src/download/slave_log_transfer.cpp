@@ -441,6 +441,9 @@ void endOfData(App& app) {
         Transfer_Broken(app);
         return;
     }
+    const Transfer& x = xfer(app);
+    const bool stopDayUnmet = dayCounted(app) && x.stopDay != 0 && st.dayNo == x.stopDay && st.stop != 1;
+    if (stopDayUnmet && !Stop_Day_Agrees(app, kKokiDayFile)) return;
     stopReplyWait(app);
     if (!fileDay(app)) return;
     st.restDays = st.restDays - 1;
