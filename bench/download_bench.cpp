@@ -1,6 +1,7 @@
 // 31-day months (demand, a meter's and an air-conditioner's slave log)
 // through the receiver, the receivers, the work files and the archive
-// copies (one open-append-close per record), as a
+// copies (demand appends each record; a slave log writes a day's records
+// at once as it files the day), as a
 // multiple of the fastest line rate (115200 baud 8N2: 10,473 characters a
 // second). Run on a tmpfs data root and on the disk.
 #include <QDir>

@@ -1,8 +1,6 @@
 #include "fuzz/console_rig.h"
 
 #include <QDir>
-#include <QDirIterator>
-#include <QFile>
 #include <algorithm>
 
 #include "app/wiring.h"
@@ -29,6 +27,8 @@ ConsoleRig::~ConsoleRig() = default;
 void ConsoleRig::build() {
     app_.reset();
     root_ = dir_.path();
+    // A console made again starts from the files the first one found.
+    if (!tree_.empty()) tree_.restore();
     QDir(root_).mkpath(QStringLiteral("ZRDAT/BASE"));
     QDir(root_).mkpath(QStringLiteral("ZRDAT/TEMP"));
     app_ = std::make_unique<core::App>(Sandbox_Options(root_));
@@ -47,66 +47,21 @@ void ConsoleRig::takeSnapshot() {
     timers_ = app_->timers.snapshot();
     clock_ = app_->clock.now();
     windows_ = app_->forms.loadedNumbers();
-    files_.clear();
-    dirs_.clear();
-    QDirIterator it(root_, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString p = it.next();
-        if (it.fileInfo().isDir()) {
-            dirs_.insert(p);
-        } else {
-            QFile f(p);
-            files_[p] = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-        }
-    }
+    tree_.take(root_.toStdString());
 }
 
-void ConsoleRig::restoreFiles() {
-    std::vector<QString> extraDirs;
-    std::set<QString> seen;
-    QDirIterator it(root_, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString p = it.next();
-        const QFileInfo fi = it.fileInfo();
-        if (fi.isDir() && !fi.isSymLink()) {
-            if (!dirs_.count(p)) extraDirs.push_back(p);
-            continue;
-        }
-        const auto known = files_.find(p);
-        if (known == files_.end()) {
-            QFile::remove(p);
-            continue;
-        }
-        seen.insert(p);
-        QFile f(p);
-        if (f.size() == known->second.size() && f.open(QIODevice::ReadOnly) && f.readAll() == known->second) continue;
-        f.close();
-        f.open(QIODevice::WriteOnly | QIODevice::Truncate);
-        f.write(known->second);
-    }
-    // Deepest first, so a folder is empty when it goes.
-    std::sort(extraDirs.begin(), extraDirs.end(), [](const QString& a, const QString& b) { return a.size() > b.size(); });
-    for (const QString& d : extraDirs) QDir(d).removeRecursively();
-    for (const QString& d : dirs_) QDir().mkpath(d);
-    for (const auto& [p, bytes] : files_) {
-        if (seen.count(p)) continue;
-        QFile f(p);
-        if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) f.write(bytes);
-    }
-}
-
-void ConsoleRig::restore() {
+void ConsoleRig::restore(const std::vector<int>& kept) {
+    // The main window is the console: an input that closed it gets a new one.
+    if (!app_->forms.loaded(core::Form1::Number)) build();
     core::App& app = *app_;
     const std::vector<int> now = app.forms.loadedNumbers();
-    // The main window is the console: an input that closed it gets a new one.
-    if (std::find(now.begin(), now.end(), core::Form1::Number) == now.end()) {
-        build();
-        return;
-    }
+    auto has = [](const std::vector<int>& v, int n) { return std::find(v.begin(), v.end(), n) != v.end(); };
     for (int n : now)
-        if (std::find(windows_.begin(), windows_.end(), n) == windows_.end()) app.forms.unload(n);
+        if (!has(windows_, n) && !has(kept, n)) app.forms.unload(n);
     app.forms.collect();
+    // Opened before the rest is put back, so that what their loading changed goes too.
+    for (int n : kept)
+        if (!app.forms.loaded(n)) app.forms.showByNumber(n);
     app.g = *saved_;
     app.timers.restore(timers_);
     if (core::SettableClock* c = app.settableClock()) c->set(clock_);
@@ -121,7 +76,7 @@ void ConsoleRig::restore() {
     port->refuseOpen = false;
     if (!port->PortOpen()) port->setPortOpen(true);
     port->clearWritten();
-    restoreFiles();
+    tree_.restore();
 }
 
 ConsoleRig& Rig() {

@@ -6,12 +6,11 @@
 #include <QByteArray>
 #include <QString>
 #include <QTemporaryDir>
-#include <map>
 #include <memory>
-#include <set>
 #include <vector>
 
 #include "core/app.h"
+#include "fuzz/tree_snapshot.h"
 
 namespace fuzzkit {
 
@@ -25,13 +24,14 @@ public:
     ~ConsoleRig();
     core::App& app() { return *app_; }
     const QString& root() const { return root_; }
-    // Everything as it was when the rig was made.
-    void restore();
+    // Everything as it was when the rig was made, except that the windows in
+    // `kept` stay open (or are opened) with what they show: a window costs far
+    // more to make than to refill, and the input refills it.
+    void restore(const std::vector<int>& kept = {});
 
 private:
     void build();
     void takeSnapshot();
-    void restoreFiles();
     QTemporaryDir dir_;
     QString root_;
     std::unique_ptr<core::App> app_;
@@ -39,8 +39,7 @@ private:
     ui::TimerService::Snapshot timers_;
     QDateTime clock_;
     std::vector<int> windows_;
-    std::map<QString, QByteArray> files_;
-    std::set<QString> dirs_;
+    TreeSnapshot tree_;
 };
 
 // The rig of this process.

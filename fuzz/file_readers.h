@@ -14,8 +14,10 @@ namespace fuzzkit {
 
 struct FileReaderRow {
     const char* name;
-    QString file;                         // console path the bytes go into
+    QString file;                          // console path the bytes go into
     std::function<void(core::App&)> read;  // reads it as the console does
+    int window = 0;                        // the window it fills, kept open between inputs
+    bool rewrites = false;                 // writes the file back, changed, after reading it
 };
 const std::vector<FileReaderRow>& File_Readers();
 

@@ -2,9 +2,9 @@
 
 #include <QApplication>
 #include <QByteArray>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QDir>
 
 #include "core/services.h"
 #include "fuzz/console_rig.h"
@@ -39,9 +39,22 @@ int Fuzz_Receiver(const std::uint8_t* data, std::size_t size) {
     return 0;
 }
 
+namespace {
+// The windows the readers fill, open for every file input alike.
+const std::vector<int>& readerWindows() {
+    static const std::vector<int> windows = [] {
+        std::vector<int> w;
+        for (const FileReaderRow& row : File_Readers())
+            if (row.window) w.push_back(row.window);
+        return w;
+    }();
+    return windows;
+}
+}  // namespace
+
 int Fuzz_Files(const std::uint8_t* data, std::size_t size) {
     ConsoleRig& rig = Rig();
-    rig.restore();
+    rig.restore(readerWindows());
     if (size == 0) return 0;
     const auto& rows = File_Readers();
     const FileReaderRow& row = rows[data[0] % rows.size()];

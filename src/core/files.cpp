@@ -178,13 +178,27 @@ QString Files::firstLine(const QString& logical) const {
     return (lines && !lines->isEmpty()) ? lines->first() : QString();
 }
 
-bool Files::writeLines(const QString& logical, const QStringList& lines) {
+namespace {
+QByteArray textBytes(const QStringList& lines) {
     QByteArray bytes;
     for (const QString& l : lines) bytes += toSjis(l) + "\r\n";
-    return writeBytes(logical, bytes);
+    return bytes;
+}
+}  // namespace
+
+bool Files::writeLines(const QString& logical, const QStringList& lines) {
+    return writeBytes(logical, textBytes(lines));
 }
 
 bool Files::appendLine(const QString& logical, const QString& line) {
+    return appendBytes(logical, toSjis(line) + "\r\n");
+}
+
+bool Files::appendLines(const QString& logical, const QStringList& lines) {
+    return lines.isEmpty() || appendBytes(logical, textBytes(lines));
+}
+
+bool Files::appendBytes(const QString& logical, const QByteArray& bytes) {
     const auto p = map(logical);
     if (!p) return fail(QStringLiteral("書き込みできません"), logical);
     // Plain descriptor calls: a download appends every record this way, and
@@ -194,7 +208,6 @@ bool Files::appendLine(const QString& logical, const QString& line) {
     if (fd < 0) return fail(QStringLiteral("書き込みできません"), logical);
     struct stat st {};
     const off_t before = ::fstat(fd, &st) == 0 ? st.st_size : -1;
-    const QByteArray bytes = toSjis(line) + "\r\n";
     bool whole = false;
     if (failNext_) {
         failNext_ = false;
@@ -203,7 +216,7 @@ bool Files::appendLine(const QString& logical, const QString& line) {
         whole = before >= 0 && writeOnce(fd, bytes);
     }
     if (!whole) {
-        // A piece of a record would glue the next append onto it: cut it off.
+        // A piece of a line would glue the next append onto it: cut it off.
         if (before >= 0 && ::ftruncate(fd, before) != 0) {
             // Nothing more to do: the failure is reported below.
         }

@@ -41,6 +41,8 @@ public:
     // One line at the end; a line that cannot be written whole is cut off
     // again, so the file keeps only whole lines.
     bool appendLine(const QString& logical, const QString& line);
+    // Several lines at the end with one write: all of them, or none.
+    bool appendLines(const QString& logical, const QStringList& lines);
     // The one-line record of the BASE files: the text between double quotes.
     bool writeRecord(const QString& logical, const QString& record);
     static QString quoted(const QString& record) { return QLatin1Char('"') + record + QLatin1Char('"'); }
@@ -53,6 +55,7 @@ public:
 private:
     bool fail(const QString& what, const QString& logical);
     bool writeBytes(const QString& logical, const QByteArray& bytes);
+    bool appendBytes(const QString& logical, const QByteArray& bytes);
     QString root_;
     bool failNext_ = false;
 };

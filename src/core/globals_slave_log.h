@@ -4,6 +4,7 @@
 // What was asked for lies in the transfer context (core::Transfer).
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <memory>
 #include <vector>
 
@@ -21,6 +22,8 @@ struct SlaveLogState {
     int dayNo = 0, restDays = 0, slot = 0;
     int stop = 0;         // 1: the stop point was reached; 2: a day brought more than 48 records
     bool chLoop = false;  // swallow one "R1" after a channel that ended at the stop point
+    // The day's records for the day and month work files, written as the day is filed.
+    QStringList dayLines, monLines;
 
     // The request as sent: counters and work files to put back for a resend.
     struct Sent {

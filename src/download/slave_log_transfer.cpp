@@ -102,8 +102,24 @@ bool written(App& app, bool ok) {
     return ok;
 }
 
+// Records of a day being received wait in memory and reach the work files
+// with one write each as the day is filed: nothing reads those files before
+// then, a day cut short is asked for again anyway, and an open and a close
+// per record cost more than the rest of its handling.
+void dropRecords(SlaveLogState& st) {
+    st.dayLines.clear();
+    st.monLines.clear();
+}
+bool writeRecords(App& app) {
+    SlaveLogState& st = state(app);
+    const bool ok = app.files.appendLines(kKokiDayFile, st.dayLines) && app.files.appendLines(kKokiMonFile, st.monLines);
+    dropRecords(st);
+    return written(app, ok);
+}
+
 // The work file starts afresh with its header (a work file, so no atomic replace).
 bool writeDayHeader(App& app) {
+    dropRecords(state(app));
     return written(app, app.files.remove(kKokiDayFile) &&
                             app.files.appendLine(kKokiDayFile, dayHeader(xfer(app).yy, xfer(app).mm, state(app).dayNo)));
 }
@@ -115,7 +131,7 @@ bool copyTo(App& app, const QString& from, const QString& to) {
 // The finished day into the day folder (and the month folder where the family keeps one).
 bool fileDay(App& app) {
     const int day = state(app).dayNo;
-    return copyTo(app, kKokiDayFile, dayFolderCopy(place(xfer(app)), day)) &&
+    return writeRecords(app) && copyTo(app, kKokiDayFile, dayFolderCopy(place(xfer(app)), day)) &&
            copyTo(app, kKokiDayFile, monthFolderCopy(place(xfer(app)), day));
 }
 bool fileMonth(App& app) { return copyTo(app, kKokiMonFile, monthLogFile(place(xfer(app)))); }
@@ -660,9 +676,16 @@ void Rcv_Log_Data(App& app) {
     }
     if (!x.job && !x.range && !x.month) stepProgress(app, x.window);
     const LogFields r = recordFields(x.family, body, x.coef, x.fanCurrent);
-    if (!written(app, app.files.appendLine(kKokiDayFile, Koki_Log_Record(st.dayNo, st.slot, r)))) return;
-    if (x.month && !written(app, app.files.appendLine(kKokiMonFile, monthLogLine(x.family, st.dayNo, st.slot, r))))
-        return;
+    const QString dayLine = Koki_Log_Record(st.dayNo, st.slot, r);
+    const QString monLine = x.month ? monthLogLine(x.family, st.dayNo, st.slot, r) : QString();
+    if (receiving(app)) {
+        st.dayLines << dayLine;
+        if (x.month) st.monLines << monLine;
+    } else {
+        // No day being received will file them: they go straight on.
+        if (!written(app, app.files.appendLine(kKokiDayFile, dayLine))) return;
+        if (x.month && !written(app, app.files.appendLine(kKokiMonFile, monLine))) return;
+    }
     st.slot = st.slot + 1;
 }
 
@@ -696,6 +719,7 @@ void Restore_Log_Request(App& app) {
     st.restDays = st.sent.restDays;
     st.slot = 0;
     st.stop = 0;
+    dropRecords(st);
     if (const auto p = app.files.map(kKokiDayFile)) {
         QFile f(*p);
         if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) f.write(st.sent.dayFile);

@@ -96,6 +96,16 @@ TEST_F(FilesTest, FailedAppendLeavesOnlyWholeLines) {
     EXPECT_EQ(reported.size(), 1);
     ASSERT_TRUE(files.appendLine(QStringLiteral("C:\\ZRDAT\\ZR1_01.TXT"), QStringLiteral("0103000100020003")));
     EXPECT_EQ(raw(QStringLiteral("ZRDAT/ZR1_01.TXT")), QByteArray("0101000100020003\r\n0103000100020003\r\n"));
+    // Several lines in one write: all of them or none.
+    const QStringList two{QStringLiteral("04"), QStringLiteral("0105000100020003")};
+    files.failNextWrite();
+    EXPECT_FALSE(files.appendLines(QStringLiteral("C:\\ZRDAT\\ZR1_01.TXT"), two));
+    EXPECT_EQ(reported.size(), 2);
+    ASSERT_TRUE(files.appendLines(QStringLiteral("C:\\ZRDAT\\ZR1_01.TXT"), two));
+    ASSERT_TRUE(files.appendLines(QStringLiteral("C:\\ZRDAT\\NEW.TXT"), {}));
+    EXPECT_EQ(raw(QStringLiteral("ZRDAT/ZR1_01.TXT")),
+              QByteArray("0101000100020003\r\n0103000100020003\r\n04\r\n0105000100020003\r\n"));
+    EXPECT_FALSE(QFile::exists(dir.path() + QStringLiteral("/ZRDAT/NEW.TXT")));  // nothing to write, nothing made
 }
 
 // On a real full file system: the kernel refuses the bytes, not a seam.

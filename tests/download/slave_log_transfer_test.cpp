@@ -130,6 +130,43 @@ TEST_F(SlaveLogTransfer, ResendStartsTheMonthAfresh) {
     expectEnded(1000);
 }
 
+// A day's records reach the work files as the day is filed: when they cannot
+// be written the month ends as given up, naming the file, with only whole
+// lines in it and no day filed from then on.
+TEST_F(SlaveLogTransfer, RecordsThatCannotBeWrittenEndTheMonth) {
+    ASSERT_TRUE(start(month(QDate(2024, 5, 1))));
+    frames();
+    sendDay(1, 48, kBody);
+    app().files.failNextWrite();
+    receive(QStringLiteral("Y00D02"));
+    EXPECT_EQ(t.readRaw(download::kKokiDayFile), QByteArray("24/05/01\r\n"));
+    EXPECT_EQ(frames(), QList<QByteArray>{fn()});
+    EXPECT_EQ(g().Dl_State, 0);
+    ASSERT_EQ(t.dialogs().prompts.size(), 1u);
+    EXPECT_TRUE(t.dialogs().prompts[0].text.contains(QStringLiteral("KOKI_DAY.TXT")));
+    for (int i = 0; i < kToday; ++i) receive(kBody);
+    receive(QStringLiteral("OK"));
+    EXPECT_FALSE(app().files.exists(kAc + "DAY\\CH03\\m05d01.TXT"));
+    EXPECT_FALSE(app().files.exists(kAc + "DAY\\CH03\\m05d02.TXT"));
+    EXPECT_FALSE(app().files.exists(kAc + "M05\\CH03\\MnLog.TXT"));
+}
+
+// Records of a day cut short by a give-up are not filed with the next
+// transfer's first day.
+TEST_F(SlaveLogTransfer, AGiveUpMidDayLeavesNothingForTheNextMonth) {
+    ASSERT_TRUE(start(month(QDate(2024, 5, 1))));
+    sendDay(1, 10, kBody);
+    port().setPortOpen(false);
+    t.advance(4000);
+    ASSERT_EQ(g().Dl_State, 0);
+    ASSERT_EQ(t.dialogs().prompts.size(), 1u);
+    port().setPortOpen(true);
+    frames();
+    twoDays();
+    receive(QStringLiteral("OK"));
+    expectMonthFiled();
+}
+
 TEST_F(SlaveLogTransfer, EarlyEndAsksForTheRemainingDaysOneByOne) {
     ASSERT_TRUE(start(month(QDate(2024, 5, 1))));
     frames();

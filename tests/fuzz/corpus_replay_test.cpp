@@ -43,7 +43,8 @@ TEST(CorpusReplay, ReceiverInputsEndIdle) {
     }
 }
 
-// A reader takes what it can of any bytes and never changes the file it reads.
+// A reader takes what it can of any bytes and never changes the file it
+// reads; one that writes it back leaves whole lines.
 TEST(CorpusReplay, FileInputsAreReadAndLeftAlone) {
     const QStringList all = inputs("files");
     ASSERT_FALSE(all.isEmpty());
@@ -56,7 +57,11 @@ TEST(CorpusReplay, FileInputsAreReadAndLeftAlone) {
         const auto& row = rows[static_cast<std::uint8_t>(in[0]) % rows.size()];
         QFile f(fuzzkit::Rig().app().files.map(row.file).value_or(QString()));
         ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << row.name;
-        EXPECT_EQ(f.readAll(), in.mid(1)) << row.name;
+        const QByteArray after = f.readAll();
+        if (row.rewrites)
+            EXPECT_TRUE(after.isEmpty() || after.endsWith("\r\n")) << row.name;
+        else
+            EXPECT_EQ(after, in.mid(1)) << row.name;
     }
 }
 
