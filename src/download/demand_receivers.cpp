@@ -258,7 +258,7 @@ void Rcv_Dmnd_End(App& app) {
         Transfer_Broken(app);
         return;
     }
-    if (stopDayUnmet(app, x) && !Stop_Day_Agrees(app, kDmdayWork)) return;
+    if (stopDayUnmet(app, x) && !Stop_Day_Agrees(app, app.files.readLines(kDmdayWork).value_or(QStringList{}))) return;
     if (!x.job) app.forms.refresh(5, kDlProgress);
     g.Rec_Count = g.Rec_Count - 1;
     if (x.kind == TransferKind::DemandDay) {

@@ -16,11 +16,10 @@ void Transfer_Broken(core::App& app) {
     mlink::Reply_Timeout(app);
 }
 
-bool Stop_Day_Agrees(core::App& app, const QString& work) {
+bool Stop_Day_Agrees(core::App& app, QStringList reading) {
     core::Transfer& x = app.g.Xfer;
     // Its last record may be the half hour in progress, read early on a clock
     // running behind: its values grow between readings, so it is left out.
-    QStringList reading = app.files.readLines(work).value_or(QStringList{});
     if (!reading.isEmpty()) reading.removeLast();
     // Kept for the next reading of this day only: another channel's today
     // starts its own pair.

@@ -163,6 +163,7 @@ TEST_F(SlaveLogTransfer, AGiveUpMidDayLeavesNothingForTheNextMonth) {
     port().setPortOpen(true);
     frames();
     twoDays();
+    receive(kBody);  // the half hour in progress: answered with "FN"
     receive(QStringLiteral("OK"));
     expectMonthFiled();
 }
