@@ -1,6 +1,8 @@
 #pragma once
 #include <QDate>
 #include <QString>
+#include <QStringList>
+#include <optional>
 
 #include "core/globals_slave_log.h"
 
@@ -61,6 +63,9 @@ struct Transfer {
     int origin = 0;         // the window that started it, told at its end
     // Days found broken (too few or too many records) and asked for again.
     int broken = 0;
+    // The stop day as read when the master closed it without the half hour
+    // in progress: filed only when a second reading agrees.
+    std::optional<QStringList> stopDayReading;
 
     bool running() const { return kind != TransferKind::None; }
     bool demand() const { return kind == TransferKind::DemandMonth || kind == TransferKind::DemandDay; }

@@ -68,6 +68,12 @@ bool dayComplete(const App& app, const core::Transfer& x) {
     return g.Slot_No == expected;
 }
 
+// Today closed by the master before the half hour in progress came.
+bool stopDayUnmet(const App& app, const core::Transfer& x) {
+    const auto& g = app.g;
+    return x.stopDay != 0 && x.stopDay == g.Dmnd_DD && g.Dl_Stop != 1;
+}
+
 void removeWork(App& app, const QString& file) {
     if (app.files.exists(file)) app.files.remove(file);
 }
@@ -252,6 +258,7 @@ void Rcv_Dmnd_End(App& app) {
         Transfer_Broken(app);
         return;
     }
+    if (stopDayUnmet(app, x) && !Stop_Day_Agrees(app, app.files.readLines(kDmdayWork).value_or(QStringList{}))) return;
     if (!x.job) app.forms.refresh(5, kDlProgress);
     g.Rec_Count = g.Rec_Count - 1;
     if (x.kind == TransferKind::DemandDay) {

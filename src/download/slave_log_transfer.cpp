@@ -457,6 +457,11 @@ void endOfData(App& app) {
         Transfer_Broken(app);
         return;
     }
+    const Transfer& x = xfer(app);
+    const bool stopDayUnmet = dayCounted(app) && x.stopDay != 0 && st.dayNo == x.stopDay && st.stop != 1;
+    // The day's records so far: those written and those held for its filing.
+    if (stopDayUnmet && !Stop_Day_Agrees(app, app.files.readLines(kKokiDayFile).value_or(QStringList{}) + st.dayLines))
+        return;
     stopReplyWait(app);
     if (!fileDay(app)) return;
     st.restDays = st.restDays - 1;

@@ -1,6 +1,7 @@
 #pragma once
 // Inside the downloads: what the reply time-out asks of the transfer.
 #include <QString>
+#include <QStringList>
 
 namespace core {
 class App;
@@ -15,6 +16,15 @@ void Reset_Transfer(core::App& app);
 // shifts every later label): the day is not filed and the request goes again
 // as at a time-out, with the counters restarted; the fourth gives up.
 void Transfer_Broken(core::App& app);
+// On the stop day the master sends the half hour in progress as well: the
+// console meets it at the stop point and answers "FN". A stop day the master
+// closed itself with as many records may be one record short instead (a
+// frame lost on the line, the half hour in progress filling the gap at the
+// end and every later label shifted), or whole from a master that ends today
+// at its last complete half hour. Only a second reading tells them apart:
+// true when this reading (the day's lines) agrees with the one before;
+// otherwise it is kept and the day asked for again as a broken one.
+bool Stop_Day_Agrees(core::App& app, QStringList reading);
 // A write or copy failed: the transfer ends as given up, naming the file, so
 // that no later day is filed after a missing one.
 void Transfer_Failed(core::App& app, const QString& failure);

@@ -237,9 +237,10 @@ TEST_F(DailyJobTest, SecondMonthDoneHandsTheJobToTheAirConditionerLogs) {
     g().Dl_MM = QStringLiteral("05");
     g().Auto_Seq = QStringLiteral("LG3");
     ASSERT_TRUE(download::Start_Dmnd_Month_Get(app()));
-    // Whole days, and today up to 10:00 (the half hour in progress is 10:00-10:30).
+    // Whole days, and today up to 10:00 and the half hour in progress
+    // (10:00-10:30), which the console answers with "FN".
     for (int d = 1; d <= 15; ++d) {
-        for (int s = 0; s < (d < 15 ? 48 : 20); ++s) receive(dltest::md("000100", "000200", "0"));
+        for (int s = 0; s < (d < 15 ? 48 : 21); ++s) receive(dltest::md("000100", "000200", "0"));
         receive(QStringLiteral("DK"));
     }
     EXPECT_EQ(g().Auto_Seq, QStringLiteral("KLG3"));

@@ -92,8 +92,8 @@ struct Family {
 
 QString two(int v) { return QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0')); }
 
-Files logDay(const Family& f, int ch, const QDate& d) {
-    const QByteArray bytes = simmodel::crlf(simmodel::logDayLines(f.kind, ch, d, 48, f.coef, f.fan));
+Files logDay(const Family& f, int ch, const QDate& d, int records = 48) {
+    const QByteArray bytes = simmodel::crlf(simmodel::logDayLines(f.kind, ch, d, records, f.coef, f.fan));
     const QString y = QStringLiteral("C:\\GRP01\\%1\\Y20%2\\").arg(QLatin1String(f.root), two(d.year() % 100));
     Files out{{y + QStringLiteral("DAY\\CH%1\\m%2d%3.TXT").arg(two(ch), two(d.month()), two(d.day())), bytes}};
     if (f.monthFolder)
@@ -101,17 +101,20 @@ Files logDay(const Family& f, int ch, const QDate& d) {
     return out;
 }
 
-Files logMonth(const Family& f) {
+// Channel 1's month up to `days`, the last day with `lastRecords` half hours.
+Files logMonth(const Family& f, const QDate& first = QDate(2023, 2, 1), int days = 28, int lastRecords = 48) {
     Files out;
-    QStringList month{QStringLiteral("23/02")};
-    for (int d = 1; d <= 28; ++d) {
-        const QDate date(2023, 2, d);
-        out += logDay(f, 1, date);
-        for (const QString& l : simmodel::logDayLines(f.kind, 1, date, 48, f.coef, f.fan).mid(1))
+    QStringList month{QString::fromLatin1(simmodel::two(first.year() % 100) + '/' + simmodel::two(first.month()))};
+    for (int d = 1; d <= days; ++d) {
+        const QDate date(first.year(), first.month(), d);
+        const int records = d == days ? lastRecords : 48;
+        out += logDay(f, 1, date, records);
+        for (const QString& l : simmodel::logDayLines(f.kind, 1, date, records, f.coef, f.fan).mid(1))
             month << (f.kind == Kind::Power ? l.section(u'\t', 0, 2) : l);
     }
     if (f.monthLog)
-        out.append({QStringLiteral("C:\\GRP01\\%1\\Y2023\\M02\\CH01\\MnLog.TXT").arg(QLatin1String(f.root)),
+        out.append({QStringLiteral("C:\\GRP01\\%1\\Y20%2\\M%3\\CH01\\MnLog.TXT")
+                        .arg(QLatin1String(f.root), two(first.year() % 100), two(first.month())),
                     simmodel::crlf(month)});
     return out;
 }
@@ -214,6 +217,79 @@ struct Case {
 };
 
 class LineFaultMatrix : public Matrix, public ::testing::WithParamInterface<Case> {};
+
+// Today's month, a record lost on today itself (the stop day): the master
+// sends today up to the half hour in progress, or (on command) up to the last
+// complete one. Either way today is filed only as the model has it, never
+// shifted by one slot with the half hour in progress at its end.
+struct StopDayCase {
+    bool completeOnly;
+    Fault fault;
+    int readings;  // month requests the master hears
+};
+
+class StopDayLoss : public Matrix, public ::testing::WithParamInterface<StopDayCase> {};
+
+TEST_P(StopDayLoss, TodayIsFiledAsTheMasterKeepsItOrNotAtAll) {
+    const StopDayCase c = GetParam();
+    begin();
+    if (c.completeOnly) master.command(QStringLiteral("dl-complete on"));
+    // 10:05 on 10 March: the month stops at slot 20; slot 5 of today meets the fault.
+    line.fault = c.fault;
+    line.at = 9 * 49 + 5;
+    g().Dl_YY = QStringLiteral("23");
+    g().Dl_MM = QStringLiteral("03");
+    ASSERT_TRUE(download::Start_Dmnd_Month_Get(app()));
+    run(0);
+    EXPECT_TRUE(idle());
+    for (int d = 1; d <= 10; ++d) {
+        const QString path = QStringLiteral("C:\\ZRDMDAY\\Y2023\\M03\\DMDAY%1.TXT").arg(d, 2, 10, QLatin1Char('0'));
+        EXPECT_EQ(t.readRaw(path), simmodel::demandDayFile(QDate(2023, 3, d), d == 10 ? 20 : 48, targets())) << d;
+    }
+    EXPECT_EQ(t.readRaw(QStringLiteral("C:\\ZRDMLOG\\DMD2303.TXT")), simmodel::demandMonthFile(2023, 3, 10, 20, targets()));
+    int readings = 0;
+    for (const auto& r : master.requests()) readings += r.body.startsWith("DMM");
+    EXPECT_EQ(readings, c.readings);
+    EXPECT_TRUE(t.dialogs().prompts.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Today, StopDayLoss,
+    ::testing::Values(
+        // The second reading meets the stop point.
+        StopDayCase{false, Fault::Cut, 2}, StopDayCase{false, Fault::LostEtx, 2},
+        // One record short, then two readings that agree.
+        StopDayCase{true, Fault::Cut, 3}, StopDayCase{true, Fault::LostEtx, 3},
+        // Nothing lost: met at the stop point at once, or confirmed by one more reading.
+        StopDayCase{false, Fault::Garbage, 1}, StopDayCase{true, Fault::Garbage, 2}));
+
+// The same for an air-conditioner's month: the master sends today's records
+// up to the half hour in progress after the day's header.
+class StopDayLogLoss : public Matrix, public ::testing::WithParamInterface<StopDayCase> {};
+
+TEST_P(StopDayLogLoss, TodayIsFiledAsTheMasterKeepsItOrNotAtAll) {
+    const StopDayCase c = GetParam();
+    begin();
+    // Today's header is answer frame 9 x 49; its slot 5 follows six frames on.
+    line.fault = c.fault;
+    line.at = 9 * 49 + 6;
+    download::LogStart start;
+    start.date = QDate(2023, 3, 1);
+    start.month = true;
+    ASSERT_TRUE(download::startLogByHand(app(), start));
+    run(0);
+    EXPECT_TRUE(idle());
+    for (const auto& [path, bytes] : logMonth(kFamilies[0], QDate(2023, 3, 1), 10, 20))
+        EXPECT_EQ(t.readRaw(path), bytes) << path.toStdString();
+    int readings = 0;
+    for (const auto& r : master.requests()) readings += r.body.startsWith("E101GL");
+    EXPECT_EQ(readings, c.readings);
+    EXPECT_TRUE(t.dialogs().prompts.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Today, StopDayLogLoss,
+                         ::testing::Values(StopDayCase{false, Fault::Cut, 2}, StopDayCase{false, Fault::LostEtx, 2},
+                                           StopDayCase{false, Fault::Garbage, 1}));
 
 // Frames of each kind's answer on a clean line (first request only): the
 // positions of the faults.

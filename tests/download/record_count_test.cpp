@@ -77,6 +77,44 @@ TEST_F(DemandCountTest, ALineThatAlwaysLosesGivesUpAfterThreeResends) {
     EXPECT_TRUE(form().Timer5.Enabled());
 }
 
+// Today at 10:05 stops at slot 20. A master that ends today itself, one
+// record short of that, has it read again; two readings that agree (but for
+// the last record, whose half hour may still run) file the second.
+TEST_F(DemandCountTest, TodayEndedWithoutTheHalfHourInProgressIsReadTwice) {
+    open();
+    dayStart(10);
+    // Slots 0-18 but `lost`, (slot 19 when one was lost,) then `last`.
+    auto reading = [&](int lost, const char* last) {
+        auto record = [&](const QString& demand) {
+            receive(md(demand, QStringLiteral("000500"), QStringLiteral("0")));
+        };
+        for (int s = 0; s < 19; ++s)
+            if (s != lost) record(QStringLiteral("%1").arg(1000 + s, 6, 10, QChar(u'0')));
+        if (lost >= 0) record(QStringLiteral("001019"));
+        record(QString::fromLatin1(last));
+        receive(QStringLiteral("DK"));
+    };
+    // A record lost, the half hour in progress at the end: not filed.
+    reading(7, "000999");
+    EXPECT_FALSE(QFile::exists(t.real(dayFile(10))));
+    EXPECT_EQ(sent(), QStringList{QStringLiteral("DMD1230310")});
+    // Whole this time, its last half hour read while it still ran, but it
+    // does not agree with the first: once more.
+    reading(-1, "000900");
+    EXPECT_FALSE(QFile::exists(t.real(dayFile(10))));
+    EXPECT_EQ(sent(), QStringList{QStringLiteral("DMD1230310")});
+    // Agrees with the reading before but for the last record: filed, with no
+    // "FN" ever sent.
+    reading(-1, "001019");
+    const QStringList got = lines(dayFile(10));
+    ASSERT_EQ(got.size(), 20);
+    EXPECT_EQ(got[7], QStringLiteral("07\t001007\t000500\t0"));
+    EXPECT_EQ(got[19], QStringLiteral("19\t001019\t000500\t0"));
+    EXPECT_TRUE(sent().isEmpty());
+    EXPECT_EQ(g().Dl_State, 0);
+    EXPECT_TRUE(t.dialogs().prompts.empty());
+}
+
 TEST_F(DemandCountTest, MaximaEndedBeforeTheLastDayAreAskedForAgain) {
     open();
     download::TransferStart s;

@@ -18,8 +18,10 @@ const QString kBody = QStringLiteral("M0150004806001200");  // fan 3, correction
 const QString kLine = QStringLiteral("0120\t0018\t0600\t1200");
 const QString kEnd = QStringLiteral("子機ﾃﾞｰﾀの取得終了");
 const QString kAc = QStringLiteral("C:\\GRP01\\ZR1\\Y2024\\");
-// Records of today (2 May, 10:05) before the half hour in progress.
+// Records of today (2 May, 10:05) before the half hour in progress, which
+// the master sends as well: the console answers it with "FN".
 constexpr int kToday = 20;
+constexpr int kTodaySent = kToday + 1;
 
 class SlaveLogTransfer : public logtest::LogTest {
 protected:
@@ -74,6 +76,13 @@ TEST_F(SlaveLogTransfer, MonthEndedByOk) {
     twoDays();
     EXPECT_FALSE(form1().Timer5.Enabled());  // no polling during the transfer
     receive(QStringLiteral("OK"));
+    // Today ended before the half hour in progress: it may be one record
+    // short, so the month is read again and filed when both readings agree.
+    EXPECT_EQ(frames(), QList<QByteArray>{req("E101GL030501AC0224")});
+    EXPECT_FALSE(app().files.exists(kAc + "DAY\\CH03\\m05d02.TXT"));
+    sendDay(1, 48, kBody);
+    sendDay(2, kToday, kBody);
+    receive(QStringLiteral("OK"));
     expectMonthFiled();
     expectEnded(1000);
     EXPECT_TRUE(frames().isEmpty());
@@ -115,7 +124,7 @@ TEST_F(SlaveLogTransfer, ResendStartsTheMonthAfresh) {
     EXPECT_EQ(lines(download::kKokiDayFile), QStringList{"24/05/01"});
     // The master answers the resend from its first day.
     sendDay(1, 48, kBody);
-    sendDay(2, kToday, kBody);
+    sendDay(2, kTodaySent, kBody);
     receive(QStringLiteral("OK"));
     expectMonthFiled();
     expectEnded(1000);
@@ -154,6 +163,7 @@ TEST_F(SlaveLogTransfer, AGiveUpMidDayLeavesNothingForTheNextMonth) {
     port().setPortOpen(true);
     frames();
     twoDays();
+    receive(kBody);  // the half hour in progress: answered with "FN"
     receive(QStringLiteral("OK"));
     expectMonthFiled();
 }
@@ -170,7 +180,7 @@ TEST_F(SlaveLogTransfer, EarlyEndAsksForTheRemainingDaysOneByOne) {
     EXPECT_EQ(lines(download::kKokiDayFile), QStringList{"24/05/02"});
 
     // The next day's header only shows; its "OK" files it and the month.
-    sendDay(2, kToday, kBody, QStringLiteral("D"));
+    sendDay(2, kTodaySent, kBody, QStringLiteral("D"));
     EXPECT_FALSE(app().files.exists(kAc + "DAY\\CH03\\m05d02.TXT"));
     receive(QStringLiteral("OK"));
     EXPECT_EQ(lines(kAc + "DAY\\CH03\\m05d02.TXT"), QStringList{"24/05/02"} + recordLines(2, kToday, kLine));
@@ -336,7 +346,7 @@ TEST_F(SlaveLogTransfer, PowerMonthKeepsShortMonthLinesAndNoMonthLog) {
     // Meters close a day at any later header, whatever its kind.
     sendDay(1, 48, QStringLiteral("B01234"), QStringLiteral("X"));
     EXPECT_EQ(pv.status, QStringLiteral("電力計測子機 CH_07: 24年05月01日_ﾀﾞｳﾝﾛｰﾄﾞ中"));
-    sendDay(2, kToday, QStringLiteral("B99001"), QStringLiteral("X"));
+    sendDay(2, kTodaySent, QStringLiteral("B99001"), QStringLiteral("X"));
     receive(QStringLiteral("OK"));
     const QString root = QStringLiteral("C:\\GRP01\\ZR2\\Y2024\\");
     const QString p = QStringLiteral("0123\t0000\t0000\t0000");
