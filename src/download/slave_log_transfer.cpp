@@ -226,6 +226,7 @@ bool beginRequest(App& app) {
     st.restDays = x.days;
     st.slot = 0;
     st.stop = 0;
+    st.stale = false;
     takeStopDay(app);
     stopReplyWait(app);
     pausePolling(app);
@@ -370,6 +371,7 @@ void endOfDownload(App& app, bool windowTexts = true) {
     g.Dl_Kind.clear();
     g.Dl_State = 0;
     st.stop = 0;
+    st.stale = false;
     st.rcvState.clear();
     st.headKind.clear();
     resumePolling(app, power || jobRuns ? 3000 : 1000);
@@ -399,6 +401,7 @@ void fallback(App& app) {
     st.headKind.clear();
     st.slot = 0;
     st.stop = 0;
+    st.stale = false;
     app.g.Retry_Count = 0;
     if (!writeDayHeader(app)) return;
     pausePolling(app);
@@ -532,6 +535,26 @@ void closeDay(App& app) {
     endTimer(app).restart(kLateEndMs);
 }
 
+// Records carry no day: a header that closes days must name the day the
+// console files next, or the records after it would go under another date.
+enum class HeaderDay { Expected, Earlier, Broken };
+HeaderDay headerDay(App& app) {
+    const SlaveLogState& st = state(app);
+    const QString& buf = app.g.Rcv_Buf;
+    const bool power = xfer(app).family == LogFamily::Power;
+    const bool running = st.rcvState == QLatin1String("1");
+    const QString kind = running ? st.headKind : core::mid(buf, 4, 1);
+    // Only days that headers close are checked: other kinds keep one day.
+    if (!power && kind != QLatin1String("D")) return HeaderDay::Expected;
+    const QString named = core::mid(buf, 5, 2);
+    const int expected = running ? st.dayNo + 1 : st.dayNo;
+    if (core::isDigits(named, 2) && count(named) == expected) return HeaderDay::Expected;
+    // Before the answer's first header this is an earlier answer arriving
+    // late; within the answer, a day went missing on the line.
+    const bool first = st.rcvState == QLatin1String("M") || (st.rcvState == QLatin1String("Q") && st.headKind.isEmpty());
+    return first ? HeaderDay::Earlier : HeaderDay::Broken;
+}
+
 bool logRunning(const App& app) { return app.g.Xfer.kind == TransferKind::SlaveLog && !app.g.Slave_Log.rcvState.isEmpty(); }
 bool receiving(const App& app) { return logRunning(app) && app.g.Dl_State == 2; }
 
@@ -628,6 +651,16 @@ void Rcv_Log_Day_Head(App& app) {
     if (!receiving(app) || st.rcvState == QLatin1String("E")) return;
     stopReplyWait(app);
     const QString& buf = app.g.Rcv_Buf;
+    switch (headerDay(app)) {
+        case HeaderDay::Expected: st.stale = false; break;
+        case HeaderDay::Earlier:
+            // The rest of an answer the console no longer waits for: its
+            // records would be filed under the days of the one asked for.
+            st.stale = true;
+            armReplyWait(app, kHeaderWaitMs);
+            return;
+        case HeaderDay::Broken: Transfer_Broken(app); return;
+    }
     if (x.range) {
         showStatus(app, x.window, rangeText(x));
         stepProgress(app, x.window, true);
@@ -660,7 +693,7 @@ void Rcv_Log_Data(App& app) {
     if (core::transferRunning(g) && !logRunning(app)) return;
     if (body.left(1) != QLatin1Char(info(x).recordCode)) return;
     if (receiving(app)) armReplyWait(app, kHeaderWaitMs);
-    if (st.stop != 0) return;
+    if (st.stop != 0 || (st.stale && receiving(app))) return;
     // A month answer opens with a header: records before it, or a 49th in a
     // counted day, mean frames were lost or merged on the line.
     if (st.rcvState == QLatin1String("M") || (st.slot >= 48 && dayCounted(app))) {
@@ -699,6 +732,11 @@ void Rcv_Log_Result(App& app) {
     const QString code = g.Rcv_Buf.left(2);
     const bool end = code == QLatin1String("OK") || code == QLatin1String("R5");
     const bool refused = code == QLatin1String("R1") || code == QLatin1String("R2") || code == QLatin1String("NG");
+    if (end && !closed && state(app).stale) {
+        // The end of the earlier answer: the one asked for is still to come.
+        state(app).stale = false;
+        return;
+    }
     if (end || (closed && refused)) {
         endOfData(app);
     } else if (xfer(app).job && refused) {
@@ -721,6 +759,8 @@ void Restore_Log_Request(App& app) {
     st.restDays = st.sent.restDays;
     st.slot = 0;
     st.stop = 0;
+    // What still comes of the earlier answer is not the new one's.
+    st.stale = true;
     dropRecords(st);
     if (const auto p = app.files.map(kKokiDayFile)) {
         QFile f(*p);

@@ -177,7 +177,7 @@ protected:
         line.at = at;
         ASSERT_TRUE(k.start(*this));
         // Frames held by a long silence reach an idle console: run past them.
-        run(fault == Fault::Silence20s ? 25000 : 0);
+        run(fault == Fault::Silence20s ? 25000 : fault == Fault::Late ? 2 * line.lateMs : 0);
         EXPECT_TRUE(idle());
         EXPECT_TRUE(form().Timer5.Enabled()) << "polling";
         bool complete = true;
@@ -348,6 +348,52 @@ std::string caseName(const ::testing::TestParamInfo<Case>& info) {
         if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
     return s;
 }
+
+// An answer held past the reply wait: the console asks again, then the rest
+// of the first answer arrives before the new one. What is late belongs to no
+// day of the new answer: the archive is whole and every day under its own name.
+struct LateCase {
+    const char* kind;
+    int at;  // answer frame held back; -1: the last
+    const char* where;
+};
+
+class LateAnswer : public Matrix, public ::testing::WithParamInterface<LateCase> {};
+
+TEST_P(LateAnswer, FilesEveryDayUnderItsOwnDate) {
+    const LateCase c = GetParam();
+    const auto all = kinds();
+    int kind = 0;
+    while (std::string(all[kind].name) != c.kind) ++kind;
+    const int at = c.at >= 0 ? c.at : answerLength(kind) - 1;
+    begin();
+    SCOPED_TRACE(std::string(c.kind) + ", late from " + c.where);
+    runOne(all[kind], Fault::Late, at, true);
+    EXPECT_GT(master.requests().size(), 1u) << "the console asked again";
+}
+
+// February's answer: 49 frames a day ("Y00Ddd" and 48 records), then "OK".
+constexpr int kDay19 = 18 * 49;
+const LateCase kLate[] = {
+    {"aircon month", kDay19, "the header of day 19"},
+    {"aircon month", kDay19 + 21, "a record of day 19"},
+    {"aircon month", -1, "the closing OK"},
+    {"temperature month", kDay19, "the header of day 19"},
+    {"load month", kDay19 + 21, "a record of day 19"},
+    {"power month", kDay19, "the header of day 19"},
+    {"power month", -1, "the closing OK"},
+    {"aircon day", 1, "the first record"},
+    {"aircon day", -1, "the closing OK"},
+    {"all slaves", 1, "the first record"},
+    {"all slaves", 50, "the second day's header"},
+};
+
+INSTANTIATE_TEST_SUITE_P(All, LateAnswer, ::testing::ValuesIn(kLate), [](const auto& info) {
+    std::string s = std::string(info.param.kind) + "_" + info.param.where;
+    for (char& ch : s)
+        if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+    return s;
+});
 
 INSTANTIATE_TEST_SUITE_P(All, LineFaultMatrix, ::testing::ValuesIn(cases({Where::Middle})), caseName);
 // "Long" instances carry the long label and stay out of the default run.

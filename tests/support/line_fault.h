@@ -13,11 +13,12 @@
 
 namespace testkit {
 
-enum class Fault { None, Garbage, Cut, LostEtx, Split, Silence1s, Silence20s, Interleaved };
+// Late: held past one reply wait, so the console resends before the rest arrives.
+enum class Fault { None, Garbage, Cut, LostEtx, Split, Silence1s, Silence20s, Interleaved, Late };
 
 inline const char* faultName(Fault f) {
     static const char* const n[] = {"none", "garbage", "cut", "lost ETX", "split", "1 s silence", "20 s silence",
-                                    "D S A between"};
+                                    "D S A between", "late"};
     return n[static_cast<int>(f)];
 }
 
@@ -40,6 +41,7 @@ struct FaultLine {
     int at = -1;        // answer frame met by the fault, from 0
     int seen = 0;       // answer frames so far
     int splitGapMs = 0;  // time between the pieces of a split frame (0: all at once)
+    int lateMs = 5000;   // a late answer: past the 4 s reply wait, before the resend's own 3 s
     bool holding = false;
     QList<QByteArray> held;
 
@@ -74,9 +76,11 @@ struct FaultLine {
                 break;
             case Fault::Silence1s:
             case Fault::Silence20s:
+            case Fault::Late:
                 holding = true;
                 held << bytes;
-                master->after(fault == Fault::Silence1s ? 1000 : 20000, [this](sim::MasterSim&) { release(); });
+                master->after(fault == Fault::Silence1s ? 1000 : fault == Fault::Late ? lateMs : 20000,
+                              [this](sim::MasterSim&) { release(); });
                 break;
             case Fault::Interleaved: {
                 const QDateTime now = master->clock();
