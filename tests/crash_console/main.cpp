@@ -6,7 +6,8 @@
 //   --now yyyy-MM-ddThh:mm:ss  the console's clock at start
 //   --speed N                  virtual milliseconds per real one (default 1)
 //   --kill-at N                SIGKILL at the N-th whole-file write
-//   --write-log FILE           each whole-file write's console path, one a line
+//   --write-log FILE           each whole-file write's console path, one a line; at
+//                              the kill, FILE.dying holds what the file held then
 //   --power CH,YYYY,MM         the power log window fetches meter CH's month
 //   --exit-idle                exit 0 once a job or transfer has run and ended
 // Everything else goes to the console's own command line.
@@ -15,6 +16,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QTimer>
 #include <csignal>
 #include <cstdio>
@@ -111,10 +113,15 @@ int main(int argc, char** argv) {
     };
     hooks.made = [](core::App& app) {
         if (o.now.isValid()) app.settableClock()->set(o.now);
-        app.files.beforeReplace = [n = 0L](const QString& path) mutable {
+        app.files.beforeReplace = [&app, n = 0L](const QString& path) mutable {
             ++n;
             logLine(o.writeLog, QString::number(n) + u' ' + path);
-            if (n == o.killAt) ::raise(SIGKILL);
+            if (n != o.killAt) return;
+            // What the file holds at this moment (earlier appends of this run
+            // included) is what it must still hold after the kill.
+            if (const auto real = app.files.map(path); real && !o.writeLog.empty())
+                QFile::copy(*real, QString::fromStdString(o.writeLog) + QStringLiteral(".dying"));
+            ::raise(SIGKILL);
         };
         // Virtual time counts from the first turn of the event loop, with
         // the main window open and the script's transfer started, however

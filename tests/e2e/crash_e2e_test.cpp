@@ -18,6 +18,7 @@
 #include <QSet>
 #include <QThread>
 #include <algorithm>
+#include <optional>
 
 #include "core/services.h"
 #include "download/sim_model.h"
@@ -179,6 +180,7 @@ protected:
         bool killed = false;
         int code = -1;
         QStringList writes;  // console paths in the order they were written
+        std::optional<QByteArray> dying;  // what the last one's file held at the kill; nothing: absent
     };
     // One life of the crash console on the root; a kill at whole-file write
     // `killAt` (0: none) or when `killWhen` meets a frame from the master.
@@ -212,6 +214,9 @@ protected:
             for (const QByteArray& l : f.readAll().split('\n'))
                 if (!l.isEmpty()) r.writes << QString::fromUtf8(l.mid(l.indexOf(' ') + 1));
         QFile::remove(log);
+        QFile d(log + QStringLiteral(".dying"));
+        if (d.open(QIODevice::ReadOnly)) r.dying = d.readAll();
+        d.remove();
         quietLine();
         return r;
     }
@@ -303,14 +308,15 @@ protected:
             SCOPED_TRACE("after the kill");
             expectConsistent(before);
             // Killed between its temp file and its rename: the file being
-            // written holds exactly what it held before, or is still absent.
+            // written holds exactly what it held at that moment, or is still absent.
             if (killAt > 0) {
                 // A crash of its own before the kill would end it early.
                 ASSERT_EQ(r.writes.size(), killAt);
                 const QString dying = rel(r.writes.last());
                 const Tree now = tree();
-                EXPECT_EQ(now.contains(dying), before.contains(dying)) << dying.toStdString();
-                EXPECT_EQ(now.value(dying).toStdString(), before.value(dying).toStdString()) << dying.toStdString();
+                EXPECT_EQ(now.contains(dying), r.dying.has_value()) << dying.toStdString();
+                EXPECT_EQ(now.value(dying).toStdString(), r.dying.value_or(QByteArray()).toStdString())
+                    << dying.toStdString();
             }
         }
         const Run again = start();
