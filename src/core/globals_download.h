@@ -88,6 +88,7 @@ struct DownloadGlobals {
 
     // The daily job's context.
     QString Log_Day;         // LOGDAY.TXT as read by the daily check
+    QString Log_Day_Done;    // the Log_Day whose job completed in this run
     QString Dmnd_Date;       // first day of the month after Log_Day ("yyyy/mm/dd")
     QString Log_Next_Month;  // the same; decides the ADD steps of the slave logs
     int Ch_No = 1;

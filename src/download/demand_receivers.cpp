@@ -162,6 +162,7 @@ void monthNext(App& app, const core::Transfer& x) {
             // A closed port ends the job by the port rule.
             Start_Dmnd_Month_Get(app);
         } else {
+            core::Log_Day_Fetched(app);
             Job_Reset(app);
         }
         return;

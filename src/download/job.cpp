@@ -16,17 +16,6 @@ int num(const QString& text) { return static_cast<int>(val(text)); }
 
 const QString kDateFormat = QStringLiteral("yyyy/MM/dd");
 
-// A date "yyyy/mm/dd" with checked digits, else nothing.
-std::optional<QDate> dateOf(const QString& line) {
-    if (line.size() < 10 || line[4] != u'/' || line[7] != u'/') return std::nullopt;
-    if (!core::isDigits(mid(line, 1, 4), 4) || !core::isDigits(mid(line, 6, 2), 2) ||
-        !core::isDigits(mid(line, 9, 2), 2))
-        return std::nullopt;
-    const QDate d = QDate::fromString(line.left(10), kDateFormat);
-    if (!d.isValid()) return std::nullopt;
-    return d;
-}
-
 void setWorkingDate(core::Globals& g, const QString& date) {
     g.Dl_YY = mid(date, 3, 2);
     g.Dl_MM = mid(date, 6, 2);
@@ -138,15 +127,17 @@ void Daily_Check(App& app) {
     if (!f) return;
     const int minute = num(g.Now_MN);
     const bool offMinute = minute < 2 || (minute >= 28 && minute <= 31) || minute > 57;
-    // Away from the period ends, and never over a running transfer: try again later.
-    if (offMinute || core::transferRunning(g)) {
+    // Away from the period ends, never over a running transfer, and not while
+    // the port is closed (its retry brings it back): try again later.
+    const bool portClosed = !app.port || !app.port->PortOpen();
+    if (offMinute || core::transferRunning(g) || portClosed) {
         f->Timer9.restart(50000);
         return;
     }
     f->Timer9.setEnabled(false);
     const QDate today = app.clock.now().date();
     const QString line = app.files.firstLine(kLogDay);
-    if (const auto logged = dateOf(line)) {
+    if (const auto logged = core::Log_Day_Date(line)) {
         g.Log_Day = g.Dmnd_Date = line.left(10);
         setWorkingDate(g, g.Log_Day);
         if (today > *logged) {

@@ -276,14 +276,26 @@ void enterFamily(App& app, LogFamily f) {
     if (f == LogFamily::Load) core::Load_LH_Names(app);
 }
 
+// What became of the job after one channel's month.
+enum class JobMove {
+    On,      // next channel, month or family, or the end without LOGDAY.TXT
+    LogDay,  // the end with LOGDAY.TXT written, which leaves the windows' texts alone
+    Failed,  // that LOGDAY.TXT could not be written
+};
+
+// The daily job has fetched all it set out to: it ends.
+void jobDone(App& app) {
+    core::Log_Day_Fetched(app);
+    End_Job(app);
+}
+
 // The job after one channel's month: next channel, the following month, the
-// next family, or the end. False when the job ended with LOGDAY.TXT written,
-// whose end leaves the download windows' texts alone.
-bool jobStep(App& app) {
+// next family, or the end.
+JobMove jobStep(App& app) {
     auto& g = app.g;
     const QString job = xfer(app).jobStep;
     // A job ended or moved on meanwhile is not taken up again by a late reply.
-    if (job.isEmpty() || g.Auto_Seq != job) return true;
+    if (job.isEmpty() || g.Auto_Seq != job) return JobMove::On;
     const QDate next = QDate::fromString(g.Log_Next_Month.left(10), QStringLiteral("yyyy/MM/dd"));
     const bool later = next.isValid() && pcToday(app) > next;
     const int aircons = count(g.Max_Ch_Aircon), loads = count(g.Max_Ch_Load), meters = count(g.Max_Ch_Pwr);
@@ -306,16 +318,19 @@ bool jobStep(App& app) {
         } else if (later && !added) {
             move("KLG3ADD", LogFamily::Aircon, 2000);
         } else if (later) {
-            app.files.writeLines(kLogDay, {pcToday(app).toString(QStringLiteral("yyyy/MM/dd"))});
+            // Nothing is owed any more: the last logged day becomes today.
+            // A write that fails leaves the old day, for the next job to fetch again.
+            const bool written = app.files.writeLines(kLogDay, {pcToday(app).toString(QStringLiteral("yyyy/MM/dd"))});
+            if (written) core::Log_Day_Fetched(app);
             End_Job(app);
             app.setPanel2(kViewerTitle);
-            return false;
+            return written ? JobMove::LogDay : JobMove::Failed;
         } else if (loads != 0) {
             move("LLG3", LogFamily::Load, 1500);
         } else if (meters != 0) {
             move("PLG3", LogFamily::Power, 1500);
         } else {
-            End_Job(app);
+            jobDone(app);
         }
     } else if (step("LLG3")) {
         if (loads > g.Ch_No) {
@@ -325,7 +340,7 @@ bool jobStep(App& app) {
         } else if (meters != 0) {
             move("PLG3", LogFamily::Power, 2000);
         } else {
-            End_Job(app);
+            jobDone(app);
         }
     } else if (step("PLG3")) {
         if (meters > g.Ch_No) {
@@ -333,10 +348,10 @@ bool jobStep(App& app) {
         } else if (later && !added) {
             move("PLG3ADD", LogFamily::Power, 3000);
         } else {
-            End_Job(app);
+            jobDone(app);
         }
     }
-    return true;
+    return JobMove::On;
 }
 
 // --- ends ----------------------------------------------------------------
@@ -382,8 +397,12 @@ void endOfDownload(App& app, bool windowTexts = true) {
 
 // The transfer's data are filed: the job moves on and the download ends.
 void finishTransfer(App& app) {
-    const bool texts = !xfer(app).job || jobStep(app);
-    endOfDownload(app, texts);
+    const JobMove move = xfer(app).job ? jobStep(app) : JobMove::On;
+    const QString failure = move == JobMove::Failed ? Last_Failure(app) : QString();
+    endOfDownload(app, move == JobMove::On);
+    // The data are filed, but the job's end could not be noted: the transfer
+    // ends as given up, naming the file, never as a success.
+    if (move == JobMove::Failed) Transfer_Failed(app, failure);
 }
 
 void lateEnd(App& app) {

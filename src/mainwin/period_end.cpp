@@ -90,8 +90,11 @@ void Rcv_S_Frame(App& app) {
 
     armAutoDownload(app);
 
+    // Today is noted as logged during the day, but never over a day the daily
+    // job has still to fetch from (its check deferred, pending or failed, or
+    // the console killed in the middle): that job would then skip it.
     const double hour = val(g.Prd_HH);
-    if (hour > 3 && hour < 22)
+    if (hour > 3 && hour < 22 && !core::Log_Day_Owed(app))
         app.files.writeLines(kLogDayFile, {app.clock.now().date().toString(QStringLiteral("yyyy/MM/dd"))});
 
     g.Day_Energy = wholeNumber(energy);

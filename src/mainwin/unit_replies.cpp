@@ -145,7 +145,10 @@ void rcvE101Sub(App& app) {
         // Only a real half hour: anything else would file a snapshot at a wrong time.
         const QString slot = mid(b, 7, 2);
         if (core::isDigits(slot, 2) && slot.toInt() <= 47) g.EM_Value = slot.toInt();
-        if (core::Form1* f = app.form1()) f->Timer7.setEnabled(false);
+        // A running transfer keeps its reply time-out: should the master fall
+        // silent after the announcement, the request still goes again and the
+        // transfer still ends, rather than waiting for an "EK" forever.
+        if (core::Form1* f = app.form1(); f && !core::transferRunning(g)) f->Timer7.setEnabled(false);
     } else if (sub == QLatin1String("HM")) {
         const QString temp = mid(b, 7, 3) + u'.' + mid(b, 10, 1);
         const QString hum = mid(b, 15, 2);

@@ -2,6 +2,8 @@
 // step runner and the ends of the job, seen as frames and Auto_Seq.
 #include <gtest/gtest.h>
 
+#include <QFile>
+
 #include "download_support.h"
 
 namespace {
@@ -84,6 +86,42 @@ TEST_F(DailyJobTest, DailyCheckWaitsAwayFromPeriodEndsAndRunningTransfers) {
     EXPECT_EQ(g().Xfer.firstDay, 7);
     EXPECT_EQ(f.Timer9.Interval(), 50000);
     EXPECT_TRUE(g().Auto_Seq.isEmpty());
+}
+
+// A first start on an empty root (ZRDAT as the program makes it) with no
+// line yet: the daily check starts nothing and reports nothing until the
+// port is open, then runs as always.
+TEST_F(DailyJobTest, FirstStartWithoutAPortWaitsForIt) {
+    t.setNow(QDateTime(QDate(2026, 12, 17), QTime(10, 5)));
+    auto& line = mlink::Use_Memory_Port(app());
+    port = &line;
+    line.refuseOpen = true;
+    line.setPortOpen(false);
+    auto& f = app().forms.show<core::Form1>();
+    f.Timer8.setEnabled(false);
+    ASSERT_FALSE(line.PortOpen());
+    EXPECT_EQ(f.StatusBar1.Panel(6), QStringLiteral("未接続"));
+    const QString told = f.StatusBar1.Panel(2);  // the port that would not open
+    t.advance(60000);
+    EXPECT_EQ(f.StatusBar1.Panel(2), told);
+    EXPECT_TRUE(g().Auto_Seq.isEmpty());
+    EXPECT_FALSE(download::Is_Busy(app()));
+    EXPECT_TRUE(t.dialogs().prompts.empty());
+    EXPECT_FALSE(QFile::exists(t.real(download::kLogDay)));
+    EXPECT_TRUE(f.Timer9.Enabled());
+
+    // The port opens: the next check downloads today and notes the day.
+    line.refuseOpen = false;
+    mlink::Reopen_Com_Port(app(), 0, 0);
+    ASSERT_TRUE(line.PortOpen());
+    QStringList asked = sent();
+    for (int ms = 0; ms < 50000 && asked.isEmpty(); ms += 100) {
+        t.advance(100);
+        asked = sent();
+    }
+    EXPECT_EQ(asked, QStringList{QStringLiteral("DMD1261217")});
+    EXPECT_EQ(g().Auto_Seq, QStringLiteral("LG1"));
+    EXPECT_EQ(t.readRaw(download::kLogDay), QByteArray("2026/12/17\r\n"));
 }
 
 TEST_F(DailyJobTest, AutoOffArmsNothing) {

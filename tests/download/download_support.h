@@ -5,7 +5,9 @@
 
 #include "core/services.h"
 #include "download/services.h"
+#include "fuzz/transfer_starts.h"
 #include "link/services.h"
+#include "sim/services.h"
 #include "support/test_app.h"
 
 namespace dltest {
@@ -28,6 +30,22 @@ protected:
         return f;
     }
     core::Form1& form() { return *app().form1(); }
+    // The console as the fuzzers' transfer starts expect it (2023/03/10
+    // 10:05, no daily check), with the simulated master unit on its line.
+    void startWithMaster(sim::MasterSim& master) {
+        const QDateTime now(QDate(2023, 3, 10), QTime(10, 5));
+        start(now);
+        form().Timer9.setEnabled(false);
+        fuzzkit::Console_Setup(app());
+        sim::installAll(master);
+        master.setClock(now);
+        sim::attach(*port, master);
+    }
+    // No transfer, no job and no job step pending.
+    bool idle() {
+        const auto& g = app().g;
+        return g.Dl_State == 0 && g.Auto_Seq.isEmpty() && !g.Xfer.running() && !form().Timer3.Enabled();
+    }
     void receive(const QString& body) { mlink::MSCport_Receive(app(), mlink::Master_Frame(body)); }
     // Frames written since the last look, as text ("DMM0240401", "FN"),
     // without the status polling ("E101RS01") that runs between transfers.

@@ -30,21 +30,12 @@ public:
     using testkit::AppTest::app;
     using testkit::AppTest::g;
     using testkit::AppTest::t;
+    using dltest::DownloadTest::idle;
     void begin() {
-        const QDateTime now(QDate(2023, 3, 10), QTime(10, 5));
-        start(now);
-        form().Timer9.setEnabled(false);
-        fuzzkit::Console_Setup(app());
-        sim::installAll(master);
-        master.setClock(now);
-        sim::attach(*port, master);
+        startWithMaster(master);
         line.master = &master;
         line.deliver = master.out;
         master.out = [this](const QByteArray& b) { line.write(b); };
-    }
-    bool idle() {
-        const auto& g = this->g();
-        return g.Dl_State == 0 && g.Auto_Seq.isEmpty() && !g.Xfer.running() && !form().Timer3.Enabled();
     }
     // Both sides' time on until the console is idle again (a job that a
     // period end started included), and at least `minMs`.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 
 #include "live_demand_frames.h"
 
@@ -61,11 +62,38 @@ TEST_F(PeriodEndTest, LogDayWrittenFromFourToHalfPastNine) {
     } cases[] = {{"03", "30", false}, {"04", "00", true},  {"12", "30", true},
                  {"21", "30", true},  {"22", "00", false}, {"00", "00", false}};
     for (const auto& c : cases) {
-        t.writeRaw(QStringLiteral("C:\\ZRDAT\\LOGDAY.TXT"), "2026/01/01\r\n");
+        QFile::remove(t.real(QStringLiteral("C:\\ZRDAT\\LOGDAY.TXT")));
         receive(at(c.hh, c.mn, "000100"));
         EXPECT_EQ(t.readRaw(QStringLiteral("C:\\ZRDAT\\LOGDAY.TXT")),
-                  c.written ? QByteArray("2026/12/18\r\n") : QByteArray("2026/01/01\r\n"))
+                  c.written ? QByteArray("2026/12/18\r\n") : QByteArray())
             << c.hh << ":" << c.mn;
+    }
+}
+
+// A last logged day before today that no job of this run has fetched from
+// stays: the next daily job fetches from it. Once a job has, the day moves on.
+TEST_F(PeriodEndTest, LogDayOwedToTheDailyJobIsLeftAlone) {
+    start();
+    t.setNow(QDateTime(QDate(2026, 12, 18), QTime(10, 0, 5)));
+    const struct {
+        const char* logDay;
+        const char* fetched;  // the day a job of this run fetched from
+        const char* after;
+    } cases[] = {
+        {"2026/10/05", "", "2026/10/05"},            // owed: left alone
+        {"2026/12/17", "", "2026/12/17"},            // yesterday, owed too
+        {"2026/12/17", "2026/10/05", "2026/12/17"},  // a job fetched from another day
+        {"2026/12/17", "2026/12/17", "2026/12/18"},  // the job of that day completed
+        {"2026/12/18", "", "2026/12/18"},            // today
+        {"2027/01/03", "", "2026/12/18"},            // ahead of the clock: nothing owed
+        {"2026-10-05", "", "2026/12/18"},            // not a date: as missing
+    };
+    for (const auto& c : cases) {
+        t.writeRaw(QStringLiteral("C:\\ZRDAT\\LOGDAY.TXT"), QByteArray(c.logDay) + "\r\n");
+        g().Log_Day_Done = QString::fromLatin1(c.fetched);
+        receive(at("10", "00", "000100"));
+        EXPECT_EQ(t.readRaw(QStringLiteral("C:\\ZRDAT\\LOGDAY.TXT")), QByteArray(c.after) + "\r\n")
+            << c.logDay << " " << c.fetched;
     }
 }
 

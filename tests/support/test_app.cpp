@@ -12,6 +12,15 @@ TestApp::TestApp() {
     root_ = dir_.path();
     QDir(root_).mkpath(QStringLiteral("ZRDAT/BASE"));
     QDir(root_).mkpath(QStringLiteral("ZRDAT/TEMP"));
+    startApp();
+}
+
+void TestApp::restart() {
+    app_.reset();
+    startApp();
+}
+
+void TestApp::startApp() {
     core::AppOptions opt;
     opt.root = root_;
     opt.virtualTime = true;

@@ -28,8 +28,12 @@ public:
     void putFixture(const QString& fixture, const QString& logical);
     void setNow(const QDateTime& t) { app_->settableClock()->set(t); }
     void advance(int ms) { app_->timers.advance(ms); }
+    // The console gone at once, as when its process is killed, and a new one
+    // started on the same data root (no window open yet).
+    void restart();
 
 private:
+    void startApp();
     QTemporaryDir dir_;
     QString root_;
     std::unique_ptr<core::App> app_;

@@ -1,0 +1,24 @@
+#pragma once
+// C:\ZRDAT\LOGDAY.TXT, the last logged day: the daily job fetches from its
+// month on, so it may move on only once the job has fetched what it asks for.
+#include <QDate>
+#include <QString>
+#include <optional>
+
+namespace core {
+
+class App;
+
+// The date of a LOGDAY.TXT line "yyyy/mm/dd" with checked digits, else nothing.
+std::optional<QDate> Log_Day_Date(const QString& line);
+
+// True while the daily job still owes the days from the last logged one on:
+// the file holds a day before today and no job of this run has fetched from
+// it. A missing or unreadable file owes nothing (the job then starts afresh
+// with today).
+bool Log_Day_Owed(const App& app);
+
+// The daily job has fetched all that its last logged day asked for.
+void Log_Day_Fetched(App& app);
+
+}  // namespace core

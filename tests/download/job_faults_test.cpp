@@ -1,0 +1,194 @@
+// The daily job owes two months (LOGDAY.TXT of 5 October, today 17
+// December) and meets what a real day brings: a start just before a period
+// end, a kill in the middle and a restart just before the next one, a master
+// that falls silent in the morning. Whatever happened, the job that
+// completes fetches every owed month: the archive of October and November is
+// byte for byte that of a job on a quiet day.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QMap>
+#include <algorithm>
+
+#include "download_support.h"
+#include "sim/services.h"
+
+namespace {
+
+const QDate kToday(2026, 12, 17);
+const QByteArray kOwed = "2026/10/05\r\n";
+
+// Files under the root, path -> bytes: the archive the job fills (the
+// console's own folder and today's month, which the day's downloads fetch,
+// left out).
+using Tree = QMap<QString, QByteArray>;
+
+Tree archive(const QString& root) {
+    Tree out;
+    QDirIterator it(root, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next().mid(root.size() + 1);
+        if (path.startsWith(QLatin1String("ZRDAT/")) || path.contains(QLatin1String("M12")) ||
+            path.contains(QLatin1String("2612")) || path.contains(QLatin1String("/m12")))
+            continue;
+        QFile f(it.filePath());
+        if (f.open(QIODevice::ReadOnly)) out[path] = f.readAll();
+    }
+    return out;
+}
+
+// One console on a data root with the simulated master unit beside it, on
+// virtual time; both clocks move together.
+class Site {
+public:
+    Site() {
+        t.writeRaw(download::kLogDay, kOwed);
+        t.writeRaw(core::kMokuPwrFile, dltest::mokuPwr());
+        t.writeRaw(core::kMaxChFile, "\"0100000000\"\r\n");  // one air-conditioner
+        t.writeRaw(core::chNameFile(QStringLiteral("01"), 1), "AC1\t\t\t\t\t\t\t\t1100\t2_A\r\n");
+        sim::installAll(master);
+    }
+    // The console starts (again) at `now`.
+    void start(const QDateTime& now) {
+        clock(now);
+        port = &mlink::Use_Memory_Port(t.app());
+        sim::attach(*port, master);
+        t.app().forms.show<core::Form1>();
+    }
+    // The console killed: gone between two frames, nothing of it kept but its files.
+    void kill() {
+        master.out = {};
+        t.restart();
+    }
+    void clock(const QDateTime& now) {
+        t.setNow(now);
+        master.setClock(now);
+    }
+    void run(int ms) {
+        for (int done = 0; done < ms; done += 10) {
+            t.advance(10);
+            master.advance(10);
+        }
+    }
+    // Runs until `done`, at most `ms`; false when it never came.
+    bool runUntil(const std::function<bool()>& done, int ms) {
+        for (int spent = 0; spent < ms; spent += 10) {
+            if (done()) return true;
+            t.advance(10);
+            master.advance(10);
+        }
+        return done();
+    }
+    bool jobEnded() { return !core::downloadBusy(t.g()) && t.readRaw(download::kLogDay) != kOwed; }
+    bool filed(const QString& logical) const { return !t.readRaw(logical).isEmpty(); }
+
+    testkit::TestApp t;
+    sim::MasterSim master;
+    mlink::MemoryCommPort* port = nullptr;
+};
+
+constexpr int kJobMs = 20 * 60 * 1000;
+
+// The job on a quiet morning: what every other run must leave.
+const Tree& cleanArchive() {
+    static const Tree tree = [] {
+        Site s;
+        s.start(QDateTime(kToday, QTime(10, 5)));
+        EXPECT_TRUE(s.runUntil([&] { return s.jobEnded(); }, kJobMs));
+        EXPECT_EQ(s.t.readRaw(download::kLogDay), QByteArray("2026/12/17\r\n"));
+        return archive(s.t.root());
+    }();
+    return tree;
+}
+
+TEST(DailyJobFaults, QuietRunFetchesBothOwedMonths) {
+    const Tree& clean = cleanArchive();
+    for (const char* f :
+         {"ZRDMLOG/DMD2610.TXT", "ZRDMLOG/DMD2611.TXT", "ZRDMDAY/Y2026/M10/DMDAY01.TXT",
+          "ZRDMDAY/Y2026/M11/DMDAY30.TXT", "GRP01/ZR1/Y2026/M10/CH01/DAY05.TXT", "GRP01/ZR1/Y2026/M11/CH01/DAY30.TXT"})
+        EXPECT_TRUE(clean.contains(QString::fromLatin1(f))) << f;
+}
+
+// Started a minute before the half-hour period end: the check waits until
+// minute 32, and the period end between must not mark the owed months done.
+TEST(DailyJobFaults, StartAtMinute29) {
+    const Tree& clean = cleanArchive();
+    Site s;
+    s.start(QDateTime(kToday, QTime(10, 29)));
+    ASSERT_TRUE(s.runUntil([&] { return s.jobEnded(); }, kJobMs));
+    EXPECT_EQ(archive(s.t.root()), clean);
+    EXPECT_EQ(s.t.readRaw(download::kLogDay), QByteArray("2026/12/17\r\n"));
+}
+
+// Killed while October comes in, started again a minute before the hour:
+// the period end at 11:00 must not mark the owed months done either.
+TEST(DailyJobFaults, KilledMidJobAndRestartedAtMinute59) {
+    const Tree& clean = cleanArchive();
+    Site s;
+    s.start(QDateTime(kToday, QTime(10, 5)));
+    ASSERT_TRUE(s.runUntil([&] { return s.filed(download::Dmday_Archive(26, 10, 12)); }, kJobMs));
+    ASSERT_EQ(s.t.g().Auto_Seq, QStringLiteral("DM3"));
+    s.kill();
+    s.start(QDateTime(kToday, QTime(10, 59)));
+    ASSERT_TRUE(s.runUntil([&] { return s.jobEnded(); }, kJobMs));
+    EXPECT_EQ(archive(s.t.root()), clean);
+    EXPECT_EQ(s.t.readRaw(download::kLogDay), QByteArray("2026/12/17\r\n"));
+}
+
+// The master falls silent during the job of 02:05 and the job gives up; the
+// day's period ends pass; the next night's job fetches what is still owed.
+TEST(DailyJobFaults, GivenUpInTheMorningFetchedByTheNextJob) {
+    const Tree& clean = cleanArchive();
+    Site s;
+    s.start(QDateTime(kToday, QTime(2, 5)));
+    ASSERT_TRUE(s.runUntil([&] { return s.filed(download::Dmday_Archive(26, 10, 12)); }, kJobMs));
+    s.master.command(QStringLiteral("silence on"));
+    ASSERT_TRUE(s.runUntil([&] { return s.t.g().Auto_Seq.isEmpty() && !download::Is_Busy(s.t.app()); }, 60000));
+    EXPECT_EQ(s.t.app().form1()->StatusBar1.Panel(2), QStringLiteral("DM3  ﾀﾞｳﾝﾛｰﾄﾞ 不良"));
+    s.master.command(QStringLiteral("silence off"));
+    // The day: the period ends about 10:00 and 21:30.
+    for (const QTime at : {QTime(9, 55), QTime(21, 25)}) {
+        s.clock(QDateTime(kToday, at));
+        s.run(5 * 60 * 1000);
+    }
+    EXPECT_EQ(s.t.readRaw(download::kLogDay), kOwed);
+    // The night: the end of the 02:00 period starts the daily check.
+    s.clock(QDateTime(kToday.addDays(1), QTime(2, 20)));
+    ASSERT_TRUE(s.runUntil([&] { return s.jobEnded(); }, kJobMs));
+    EXPECT_EQ(archive(s.t.root()), clean);
+    EXPECT_EQ(s.t.readRaw(download::kLogDay), QByteArray("2026/12/18\r\n"));
+}
+
+// LOGDAY.TXT cannot be replaced at the job's end (a folder in its way): the
+// job ends as failed and names the file, rather than as a success.
+TEST(DailyJobFaults, LogDayThatCannotBeWrittenEndsTheJobAsFailed) {
+    Site s;
+    s.t.app().files.beforeReplace = [&s](const QString& logical) {
+        if (logical != download::kLogDay) return;
+        const QString path = s.t.real(logical);
+        QFile::remove(path);
+        QDir().mkpath(path + QStringLiteral("/in-the-way"));
+    };
+    s.start(QDateTime(kToday, QTime(10, 5)));
+    ASSERT_TRUE(s.runUntil([&] { return !s.t.dialogs().prompts.empty(); }, kJobMs));
+    const core::Prompt& box = s.t.dialogs().prompts.front();
+    const QString told = QStringLiteral("書き込みできません: C:\\ZRDAT\\LOGDAY.TXT");
+    EXPECT_EQ(box.text, told);
+    EXPECT_EQ(box.title, QStringLiteral("ダウンロード不良"));
+    EXPECT_EQ(s.t.app().form1()->StatusBar1.Panel(2), told);
+    EXPECT_FALSE(download::Is_Busy(s.t.app()));
+    // The months were fetched all the same.
+    EXPECT_EQ(archive(s.t.root()), cleanArchive());
+    s.port->clearWritten();
+    s.run(10000);
+    const auto& w = s.port->written();
+    EXPECT_TRUE(std::any_of(w.begin(), w.end(), [](const QByteArray& f) {
+        return f.startsWith(
+            "\x02"
+            "E101RS");
+    }));
+}
+
+}  // namespace
