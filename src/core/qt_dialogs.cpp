@@ -2,8 +2,10 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QMessageBox>
 #include <QScreen>
+#include <QTreeView>
 
 #include "core/files.h"
 
@@ -12,7 +14,7 @@ namespace core {
 namespace {
 
 // Qt's own file dialog opens too small to show the size, type and date
-// columns: it opens at a readable size, as far as the screen allows.
+// columns whole: it opens at a readable size, as far as the screen allows.
 QString pickFile(bool save, const QString& title, const QString& dir, const QString& filter) {
     QFileDialog d(nullptr, title, dir, filter);
     d.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
@@ -21,6 +23,14 @@ QString pickFile(bool save, const QString& title, const QString& dir, const QStr
     QSize size(900, 560);
     if (const QScreen* s = d.screen()) size = size.boundedTo(s->availableGeometry().size());
     d.resize(size);
+    // Qt's own dialog (not a desktop's): size, type and date as wide as they
+    // need, the name the rest.
+    if (auto* tree = d.findChild<QTreeView*>()) {
+        QHeaderView* h = tree->header();
+        h->setStretchLastSection(false);
+        h->setSectionResizeMode(QHeaderView::ResizeToContents);
+        h->setSectionResizeMode(0, QHeaderView::Stretch);
+    }
     return d.exec() == QDialog::Accepted ? d.selectedFiles().value(0) : QString();
 }
 

@@ -6,6 +6,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QDirIterator>
+#include <QFile>
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QMessageBox>
@@ -91,12 +92,17 @@ TEST(JapaneseTest, QtsOwnTextsAndCalendarNamesAreJapanese) {
 TEST(FileDialogTest, OpensLargeEnoughToReadItsColumns) {
     QTemporaryDir root;
     QDir(root.path()).mkpath(QStringLiteral("ZRDAT/BASE"));
+    QFile f(root.path() + QStringLiteral("/ZRDAT/BASE/MAX_CH.TXT"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("\"2510201600\"\r\n");
+    f.close();
     core::Files files(root.path());
     core::QtDialogs dialogs;
     dialogs.files = &files;
     QSize shown;
     int columnsEnd = 0, viewWidth = 0;
-    QTimer::singleShot(0, [&] {
+    // Once the folder's files have been listed.
+    QTimer::singleShot(300, [&] {
         auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
         ASSERT_NE(d, nullptr);
         shown = d->size();
@@ -105,7 +111,9 @@ TEST(FileDialogTest, OpensLargeEnoughToReadItsColumns) {
             columnsEnd = h->sectionViewportPosition(h->logicalIndex(h->count() - 1)) +
                          h->sectionSize(h->logicalIndex(h->count() - 1));
             viewWidth = tree->viewport()->width();
-            for (int c = 0; c < h->count(); ++c) EXPECT_GE(h->sectionSize(c), 60) << c;
+            // Each column as wide as what it shows.
+            const QAbstractItemView* view = tree;
+            for (int c = 0; c < h->count(); ++c) EXPECT_GE(h->sectionSize(c), view->sizeHintForColumn(c)) << c;
         }
         testkit::snap(d, QStringLiteral("file_dialog"));
         d->reject();
