@@ -6,4 +6,5 @@
 #include "sim/master_sim.h"
 #include "sim/memory_attach.h"
 #include "sim/pty_endpoint.h"
+#include "sim/unit_settings.h"
 #include "sim/wiring.h"

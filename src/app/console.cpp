@@ -1,11 +1,19 @@
 #include "app/console.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QMessageBox>
+#include <QSocketNotifier>
 #include <QStandardPaths>
 #include <QTemporaryFile>
+#include <QTranslator>
+#include <csignal>
 #include <cstdio>
 
 #include "app/demo.h"
@@ -86,8 +94,52 @@ QStringList prepareDataRoot(const QString& root, QString* error) {
     return made;
 }
 
+bool useJapanese() {
+    // Month and weekday names of the calendars and date pickers follow the
+    // default locale of the widgets made from now on.
+    QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan));
+    static QTranslator qtJa;
+    if (!qtJa.isEmpty()) return true;
+    if (!qtJa.load(QLocale(QLocale::Japanese, QLocale::Japan), QStringLiteral("qtbase"), QStringLiteral("_"),
+                   QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        return false;
+    return QCoreApplication::installTranslator(&qtJa);
+}
+
+namespace {
+
+int endSignalPipe[2] = {-1, -1};
+
+void onEndSignal(int sig) {
+    const char c = static_cast<char>(sig);
+    [[maybe_unused]] const auto n = ::write(endSignalPipe[1], &c, 1);
+}
+
+// SIGTERM, SIGINT and SIGHUP run `atEnd` from the event loop, then end the
+// process by the same signal, as it would have ended without us.
+std::unique_ptr<QSocketNotifier> catchEndSignals(std::function<void()> atEnd) {
+    if (::pipe2(endSignalPipe, O_CLOEXEC | O_NONBLOCK) != 0) return nullptr;
+    auto n = std::make_unique<QSocketNotifier>(endSignalPipe[0], QSocketNotifier::Read);
+    QObject::connect(n.get(), &QSocketNotifier::activated, [atEnd = std::move(atEnd)] {
+        char sig = 0;
+        if (::read(endSignalPipe[0], &sig, 1) != 1) return;
+        atEnd();
+        std::signal(sig, SIG_DFL);
+        std::raise(sig);
+    });
+    struct sigaction sa {};
+    sa.sa_handler = onEndSignal;
+    sigemptyset(&sa.sa_mask);
+    sa.sa_flags = SA_RESTART;
+    for (int sig : {SIGTERM, SIGINT, SIGHUP}) sigaction(sig, &sa, nullptr);
+    return n;
+}
+
+}  // namespace
+
 int runConsole(int argc, char** argv, const StartHooks& hooks) {
     QApplication qapp(argc, argv);
+    if (!useJapanese()) std::fputs("pradnex: Qt's Japanese translations (qtbase_ja.qm) not found\n", stderr);
     const CommandLine cl = parseCommandLine(QApplication::arguments());
     if (cl.help) {
         std::fputs(usage().toLocal8Bit().constData(), stdout);
@@ -99,8 +151,13 @@ int runConsole(int argc, char** argv, const StartHooks& hooks) {
     }
     // The demo brings its own root and line; it lives as long as the console.
     std::unique_ptr<Demo> demo;
+    std::unique_ptr<QSocketNotifier> endSignals;
     CommandLine run = cl;
     if (cl.demo) {
+        // Before the root exists: a signal then never leaves it behind.
+        endSignals = catchEndSignals([&demo] {
+            if (demo) demo->removeRoot();
+        });
         demo = std::make_unique<Demo>();
         QString why;
         if (!demo->start(&why)) {

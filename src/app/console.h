@@ -28,6 +28,11 @@ QString defaultRoot();
 QStringList prepareDataRoot(const QString& root, QString* error);
 QString usage();
 
+// The parts Qt draws (standard buttons, file dialogs, calendars, date
+// pickers) in Japanese whatever the machine's locale: Qt's own translations
+// and a Japanese default locale. False when the translations are missing.
+bool useJapanese();
+
 // Where a program built on the console's start-up (the crash tests' console)
 // steps in: the options the App is made with, and the wired App before its
 // main window opens.

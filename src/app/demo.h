@@ -18,6 +18,11 @@ namespace app {
 // port is number 1.
 bool seedDemoRoot(const QString& root, QString* error);
 
+// Gives the simulated master unit the slave settings the seeded root holds:
+// the channel counts, the control ON/OFF flags, the control numbers and the
+// SKIP flags.
+void seedDemoMaster(sim::MasterSim& master);
+
 class Demo {
 public:
     Demo();

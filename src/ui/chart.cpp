@@ -111,10 +111,15 @@ void Chart::applyLabels() {
         // The same labels again (a refill of the same shape) cost a relayout
         // of the axis for nothing.
         if (axisX_->categories() != shown) axisX_->setCategories(shown);
-        // Many rows: labels stand upright so that each stays readable. A day
-        // of half hours labels every other row: those labels may reach into
-        // the blank neighbours rather than be cut to "...".
-        axisX_->setLabelsAngle(rows_ > 12 ? -90 : 0);
+        // Many labelled rows: labels stand upright so that each stays
+        // readable. A day of half hours labels every other row: those labels
+        // lie flat and reach into the blank neighbours rather than be cut to
+        // "..." (upright, the first row's column at the axis's start is too
+        // narrow for its label and Qt leaves it out).
+        bool everyRow = false;
+        for (int r = 1; r < rows_ && !everyRow; ++r)
+            everyRow = !rowLabels_[r - 1].isEmpty() && !rowLabels_[r].isEmpty();
+        axisX_->setLabelsAngle(rows_ > 12 && everyRow ? -90 : 0);
         axisX_->setTruncateLabels(rows_ <= 24);
     }
 }

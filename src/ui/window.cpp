@@ -4,8 +4,10 @@
 #include <QGuiApplication>
 #include <QMainWindow>
 #include <QScreen>
+#include <algorithm>
 #include <cmath>
 
+#include "ui/screen_fit.h"
 #include "ui/twips.h"
 
 namespace ui {
@@ -15,6 +17,32 @@ int twipsToPx(int twips) {
     if (auto* s = QGuiApplication::primaryScreen()) dpi = s->logicalDotsPerInch();
     return static_cast<int>(std::lround(twips * dpi / 1440.0));
 }
+
+QPoint insideScreen(QPoint pos, QSize size, const QRect& screen) {
+    auto fit = [](int at, int length, int lo, int hi) { return std::max(lo, std::min(at, hi - length)); };
+    return {fit(pos.x(), size.width(), screen.left(), screen.right() + 1),
+            fit(pos.y(), size.height(), screen.top(), screen.bottom() + 1)};
+}
+
+namespace {
+
+// Positions come from a larger screen than many a PC has: a window that would
+// run past the edge is moved in whole.
+void keepInsideScreen(QWidget* w) {
+    QScreen* s = QGuiApplication::screenAt(w->pos());
+    if (!s) s = QGuiApplication::primaryScreen();
+    if (!s) return;
+    // Qt sizes a window that nothing has sized when it first shows it; that
+    // size is needed now.
+    if (!w->isVisible() && !w->testAttribute(Qt::WA_Resized)) {
+        w->adjustSize();
+        w->setAttribute(Qt::WA_Resized, false);
+    }
+    const QPoint at = insideScreen(w->pos(), w->frameGeometry().size(), s->availableGeometry());
+    if (at != w->pos()) w->move(at);
+}
+
+}  // namespace
 
 class CloseFilter : public QObject {
 public:
@@ -60,6 +88,7 @@ void Window::setPosition(int leftTwips, int topTwips) {
     left_ = leftTwips;
     top_ = topTwips;
     widget_->move(twipsToPx(leftTwips), twipsToPx(topTwips));
+    if (widget_->isVisible()) keepInsideScreen(widget_.get());
 }
 
 void Window::setSize(int widthTwips, int heightTwips) {
@@ -67,7 +96,11 @@ void Window::setSize(int widthTwips, int heightTwips) {
 }
 
 void Window::Show() {
+    const bool opening = !widget_->isVisible();
+    if (opening) keepInsideScreen(widget_.get());
     widget_->show();
+    // Once shown, the frame the window system puts around it counts too.
+    if (opening) keepInsideScreen(widget_.get());
     widget_->raise();
 }
 

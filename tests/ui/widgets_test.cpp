@@ -6,9 +6,12 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QProgressBar>
+#include <QScreen>
 #include <QTest>
 
 #include "ui/controls.h"
+#include "ui/screen_fit.h"
+#include "ui/twips.h"
 #include "ui/window.h"
 
 namespace {
@@ -211,6 +214,43 @@ TEST(WindowTest, OperatorCloseAsksQueryUnloadThenRequestsClose) {
     w.allow = true;
     w.widget()->close();
     EXPECT_EQ(requests, 1);
+}
+
+// A window asked for past the screen's edge is moved in whole and keeps its size.
+TEST(WindowTest, InsideScreenMovesInByAsLittleAsItTakes) {
+    const QRect screen(0, 0, 1920, 1000);
+    const struct {
+        QPoint pos;
+        QSize size;
+        QPoint want;
+    } cases[] = {
+        {{200, 320}, {1113, 693}, {200, 307}},  // runs off the bottom by 13 px
+        {{100, 100}, {800, 600}, {100, 100}},   // inside: stays
+        {{1500, 50}, {600, 400}, {1320, 50}},   // past the right edge
+        {{-40, -10}, {300, 200}, {0, 0}},       // above and left of the screen
+        {{50, 60}, {2500, 1200}, {0, 0}},       // larger than the screen: top-left on it
+    };
+    for (const auto& c : cases) EXPECT_EQ(ui::insideScreen(c.pos, c.size, screen), c.want) << c.pos.y();
+    EXPECT_EQ(ui::insideScreen({10, 900}, {200, 200}, QRect(0, 40, 800, 900)), QPoint(10, 740));
+}
+
+TEST(WindowTest, WindowPlacedPastTheScreenEdgeOpensInsideIt) {
+    const QRect avail = QGuiApplication::primaryScreen()->availableGeometry();
+    W w;
+    w.setSize(8000, 6000);  // twips
+    const QSize size = w.widget()->size();
+    ASSERT_LT(size.height(), avail.height());
+    // Half of it below the bottom edge.
+    const int top = static_cast<int>((avail.bottom() - size.height() / 2) * 1440 /
+                                     QGuiApplication::primaryScreen()->logicalDotsPerInch());
+    w.setPosition(1000, top);
+    w.Show();
+    EXPECT_EQ(w.widget()->size(), size);
+    EXPECT_TRUE(avail.contains(w.widget()->frameGeometry())) << w.widget()->y();
+    EXPECT_EQ(w.widget()->y(), avail.bottom() + 1 - w.widget()->frameGeometry().height());
+    EXPECT_EQ(w.widget()->x(), ui::twipsToPx(1000));
+    // Where the window asked to be stays readable.
+    EXPECT_EQ(w.Top(), top);
 }
 
 }  // namespace

@@ -6,7 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QChart>
+#include <QChartView>
 #include <QDir>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
+#include <algorithm>
 
 #include "core/services.h"
 #include "slave_day_support.h"
@@ -50,6 +55,25 @@ protected:
     }
     int boxes() { return viewtest::noDataBoxes(t); }
 };
+
+// The hour labels the chart's axis draws, left to right (Qt hides a label it
+// finds no room for).
+QStringList drawnHours(ui::Chart& chart) {
+    chart.widget()->grab();  // lays the chart out
+    const qreal below = chart.widget()->chart()->plotArea().bottom();
+    std::vector<std::pair<qreal, QString>> shown;
+    for (QGraphicsItem* i : chart.widget()->scene()->items()) {
+        auto* t = dynamic_cast<QGraphicsTextItem*>(i);
+        bool hour = false;
+        if (!t || !t->isVisible() || (t->toPlainText().toInt(&hour), !hour)) continue;
+        const QRectF r = t->sceneBoundingRect();
+        if (r.top() >= below) shown.emplace_back(r.center().x(), t->toPlainText());
+    }
+    std::sort(shown.begin(), shown.end());
+    QStringList out;
+    for (const auto& s : shown) out << s.second;
+    return out;
+}
 
 // The cells of the first six half hours (row 1 and 2 of hours 0 to 2).
 QString firstSix(const ui::Grid& grid) {
@@ -126,6 +150,12 @@ TEST_P(DayAnalysisTest, RecordsArePlacedByOrderAndTheDayEndsAfter48) {
     EXPECT_EQ(w.MSChart1.rowLabel(1), QStringLiteral("0"));
     EXPECT_EQ(w.MSChart1.rowLabel(2), QString());
     EXPECT_EQ(w.MSChart1.rowLabel(47), QStringLiteral("23"));
+    // Drawn from "0" on: each hour on the first of its two half hours.
+    const QStringList drawn = drawnHours(w.MSChart1);
+    ASSERT_FALSE(drawn.isEmpty());
+    EXPECT_EQ(drawn.first(), QStringLiteral("0"));
+    EXPECT_EQ(drawn.last(), QStringLiteral("23"));
+    EXPECT_EQ(drawn.size(), 24) << drawn.join(u' ').toStdString();
     EXPECT_EQ(grid.Row(), 1);
     EXPECT_EQ(grid.Col(), 1);
     EXPECT_EQ(w.Text1.Text(), QStringLiteral("2026年12月17日"));
