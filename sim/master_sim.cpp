@@ -151,18 +151,27 @@ void MasterSim::transmit(const QByteArray& whole) {
         f.prepend(noise);
         faults.garbageBytes = 0;
     }
+    // A line carries one frame after another: a frame sent while the pieces
+    // of the one before are still on their way goes out behind them.
+    const bool queued = lastPieceDue_ >= now_;
     if (faults.splitChunk <= 0) {
-        write(f);
+        if (queued)
+            after(static_cast<int>(lastPieceDue_ - now_), [f](MasterSim& s) { s.write(f); });
+        else
+            write(f);
         return;
     }
     const int chunk = faults.splitChunk;
     const int gap = faults.splitGapMs;
+    const std::int64_t start = queued ? lastPieceDue_ + gap : now_;
     for (qsizetype i = 0, n = 0; i < f.size(); i += chunk, ++n) {
         const QByteArray piece = f.mid(i, chunk);
-        if (n == 0 || gap == 0)
+        const std::int64_t due = start + n * gap;
+        if (due == now_ && !queued)
             write(piece);
         else
-            after(static_cast<int>(n * gap), [piece](MasterSim& s) { s.write(piece); });
+            after(static_cast<int>(due - now_), [piece](MasterSim& s) { s.write(piece); });
+        if (due > now_) lastPieceDue_ = due;
     }
 }
 

@@ -111,6 +111,8 @@ private:
     bool leadSeen_ = false;
     bool frameLead_ = false;
     QByteArray buf_;
+    // When the last piece of a split frame leaves (-1: none waiting).
+    std::int64_t lastPieceDue_ = -1;
 
     std::vector<std::pair<QByteArray, Handler>> handlers_;
     std::vector<std::function<void(MasterSim&)>> stoppers_;

@@ -118,6 +118,17 @@ bool flushedToDisk(QFileDevice& f) {
 }
 }  // namespace
 
+// The rename lives in the folder: until the folder is on the disk, a power
+// cut may bring back the old name, or none at all.
+bool Files::folderSynced(const QString& path) {
+    const int fd = ::open(QFile::encodeName(QFileInfo(path).path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return false;
+    const int r = syncFolder ? syncFolder(fd) : ::fsync(fd);
+    const bool ok = r == 0 || errno == EINVAL || errno == EROFS;
+    ::close(fd);
+    return ok;
+}
+
 bool Files::writeBytes(const QString& logical, const QByteArray& bytes) {
     const auto p = map(logical);
     if (!p) return fail(QStringLiteral("書き込みできません"), logical);
@@ -136,7 +147,7 @@ bool Files::writeBytes(const QString& logical, const QByteArray& bytes) {
         return fail(QStringLiteral("書き込みできません"), logical);
     }
     if (beforeReplace) beforeReplace(logical);
-    if (!f.commit()) return fail(QStringLiteral("書き込みできません"), logical);
+    if (!f.commit() || !folderSynced(*p)) return fail(QStringLiteral("書き込みできません"), logical);
     return true;
 }
 
@@ -197,6 +208,14 @@ bool Files::appendLine(const QString& logical, const QString& line) {
 
 bool Files::appendLines(const QString& logical, const QStringList& lines) {
     return lines.isEmpty() || appendBytes(logical, textBytes(lines));
+}
+
+bool Files::cutBack(const QString& logical, qint64 size) {
+    const auto p = map(logical);
+    const QFileInfo fi(p.value_or(QString()));
+    if (!p || !fi.isFile() || fi.size() < size || !QFile::resize(*p, size))
+        return fail(QStringLiteral("書き込みできません"), logical);
+    return true;
 }
 
 bool Files::appendBytes(const QString& logical, const QByteArray& bytes) {

@@ -36,8 +36,14 @@ public:
     std::optional<QStringList> readLines(const QString& logical) const;
     // First line, or empty when the file is missing or empty.
     QString firstLine(const QString& logical) const;
-    // Whole-file write: temp file beside the target, flushed, renamed over it.
+    // Whole-file write: temp file beside the target, flushed, renamed over it,
+    // then the folder synced, so the new file outlives a power cut.
     bool writeLines(const QString& logical, const QStringList& lines);
+    // Whole-file write of bytes as they are, replaced as writeLines does.
+    bool writeBytes(const QString& logical, const QByteArray& bytes);
+    // Cuts a file back to its first `size` bytes; a file missing or shorter
+    // than that has lost what it held, and fails.
+    bool cutBack(const QString& logical, qint64 size);
     // One line at the end; a line that cannot be written whole is cut off
     // again, so the file keeps only whole lines.
     bool appendLine(const QString& logical, const QString& line);
@@ -54,11 +60,14 @@ public:
     // Test seam: runs once a whole-file write's temp file holds all its bytes,
     // just before it replaces the target (the crash tests end the process there).
     std::function<void(const QString& logical)> beforeReplace;
+    // Test seam: the sync of the folder that received a replaced file (fsync
+    // by default); it returns what fsync would.
+    std::function<int(int fd)> syncFolder;
 
 private:
     bool fail(const QString& what, const QString& logical);
-    bool writeBytes(const QString& logical, const QByteArray& bytes);
     bool appendBytes(const QString& logical, const QByteArray& bytes);
+    bool folderSynced(const QString& path);
     QString root_;
     bool failNext_ = false;
 };

@@ -87,12 +87,14 @@ void maximaEnd(App& app) {
         Transfer_Broken(app);
         return;
     }
+    // Done only once the maxima are in the archive; a failed copy has ended
+    // the transfer with its own box.
+    if (!archive(app, kMxdmdWork, MaxDmnd_Archive(x.yy, x.mm))) return;
     tellWindow(app, 10, kDone);
     if (core::Form1* f = app.form1()) {
         f->Timer5.restart(10000);
         f->Timer7.setEnabled(false);
     }
-    if (!archive(app, kMxdmdWork, MaxDmnd_Archive(x.yy, x.mm))) return;
     g.Dl_State = 0;
     g.MaxDmnd_YY = x.yy;
     g.MaxDmnd_MM = x.mm;

@@ -781,13 +781,10 @@ void Restore_Log_Request(App& app) {
     // What still comes of the earlier answer is not the new one's.
     st.stale = true;
     dropRecords(st);
-    if (const auto p = app.files.map(kKokiDayFile)) {
-        QFile f(*p);
-        if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) f.write(st.sent.dayFile);
-    }
-    if (st.sent.monLength >= 0) {
-        if (const auto p = app.files.map(kKokiMonFile)) QFile(*p).resize(st.sent.monLength);
-    }
+    // Work files that cannot be put back would file the answer on top of
+    // what the earlier one left: the transfer ends, naming the file.
+    written(app, app.files.writeBytes(kKokiDayFile, st.sent.dayFile) &&
+                     (st.sent.monLength < 0 || app.files.cutBack(kKokiMonFile, st.sent.monLength)));
 }
 
 void installSlaveLogs(App& app) {

@@ -132,6 +132,8 @@ void Reply_Timeout(App& app) {
     }
     // The master unit answers a resend from the start.
     app.entries.call("Transfer_Resend");
+    // Work files that could not be put back for the resend gave the transfer up.
+    if (g.Dl_State == 0) return;
     Output_Frame(app, g.Last_Cmd.toLatin1());
     if (f) f->Timer7.setEnabled(true);
 }

@@ -4,9 +4,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSerialPort>
+#include <QStandardPaths>
 #include <QStringList>
 #include <algorithm>
+#include <cerrno>
 
+#include <signal.h>
 #include <unistd.h>
 
 namespace mlink {
@@ -35,12 +38,58 @@ std::optional<LineSettings> parseSettings(const QString& s) {
 }
 
 namespace {
+// The lock file QSerialPort takes for a device: "LCK.." and the device's name
+// below /dev, slashes as underscores, in the first lock folder it may use
+// (the folders in its order).
+QString lockFileOf(const QString& device) {
+    QString name = device.startsWith(QLatin1String("/dev/")) ? device.mid(5) : device;
+    name.replace(u'/', u'_');
+    const QStringList dirs = {QStringLiteral("/var/lock"),
+                              QStringLiteral("/etc/locks"),
+                              QStringLiteral("/var/spool/locks"),
+                              QStringLiteral("/var/spool/uucp"),
+                              QStringLiteral("/tmp"),
+                              QStringLiteral("/var/tmp"),
+                              QStringLiteral("/var/lock/lockdev"),
+                              QStringLiteral("/run/lock"),
+                              QStandardPaths::writableLocation(QStandardPaths::TempLocation)};
+    for (const QString& dir : dirs) {
+        const QString path = dir + QStringLiteral("/LCK..") + name;
+        const QFileInfo d(dir);
+        if (d.isReadable() && (QFileInfo::exists(path) || d.isWritable())) return path;
+    }
+    return {};
+}
+
+// Who holds the lock: the file, its owner and the process it names. A lock
+// left by a console that died under another user is not ours to remove, and
+// the operator needs all three to have it removed.
+QString lockHolder(const QString& device) {
+    const QString path = lockFileOf(device);
+    const QFileInfo fi(path);
+    if (path.isEmpty() || !fi.exists()) return {};
+    QString text = QStringLiteral("ロックファイル ") + path + QStringLiteral(", 所有者 ") +
+                   (fi.owner().isEmpty() ? QString::number(fi.ownerId()) : fi.owner());
+    QFile f(path);
+    bool ok = false;
+    const qint64 pid = f.open(QIODevice::ReadOnly) ? f.readLine(32).trimmed().toLongLong(&ok) : 0;
+    if (ok && pid > 0) {
+        const bool alive = ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
+        text += QStringLiteral(", PID ") + QString::number(pid) +
+                (alive ? QStringLiteral(" 実行中") : QStringLiteral(" 終了済み"));
+    }
+    return text;
+}
+
 // What the operator can do something about: the device is missing, not ours
-// to open, locked by another program, or held open by one.
+// to open, locked by another program (named with its lock file where there
+// is one), or held open by one.
 QString openFailure(const QSerialPort& p, const QString& device) {
     if (!QFileInfo::exists(device)) return QStringLiteral("装置がありません");
-    if (p.errorString().contains(QLatin1String("lock"), Qt::CaseInsensitive))
-        return QStringLiteral("他のプログラムがロックしています");
+    if (p.errorString().contains(QLatin1String("lock"), Qt::CaseInsensitive)) {
+        const QString holder = lockHolder(device);
+        return holder.isEmpty() ? QStringLiteral("他のプログラムがロックしています") : holder;
+    }
     if (::access(QFile::encodeName(device).constData(), R_OK | W_OK) != 0)
         return QStringLiteral("アクセス権がありません");
     if (p.error() == QSerialPort::PermissionError) return QStringLiteral("使用中です");

@@ -1,10 +1,13 @@
 // Path mapping, Shift_JIS text files and atomic replace.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <cerrno>
 #include <memory>
+#include <vector>
 
 #include "core/files.h"
 #include "core/sjis.h"
@@ -84,6 +87,45 @@ TEST_F(FilesTest, FailedWriteLeavesTheOldFileWholeAndIsReported) {
     ASSERT_EQ(reported.size(), 1);
     EXPECT_TRUE(reported[0].contains(QStringLiteral("A.TXT")));
     EXPECT_EQ(QDir(dir.path() + QStringLiteral("/ZRDAT")).entryList(QDir::Files), QStringList{QStringLiteral("A.TXT")});
+}
+
+// After the rename the folder itself goes to the disk (a power cut may
+// otherwise bring back the old file); a folder that cannot be synced is a
+// failed write, reported, for a copy as for a write.
+TEST_F(FilesTest, ReplacedFileHasItsFolderSyncedAfterTheRename) {
+    QStringList reported;
+    files.onFailure = [&](const QString& m) { reported << m; };
+    ASSERT_TRUE(files.makeDir(QStringLiteral("C:\\ZRDAT")));
+    ASSERT_TRUE(files.writeLines(QStringLiteral("C:\\ZRDAT\\A.TXT"), {QStringLiteral("old")}));
+    struct Sync {
+        QString folder;
+        QByteArray fileThen;
+    };
+    std::vector<Sync> syncs;
+    int result = 0;
+    files.syncFolder = [&](int fd) {
+        const QString folder = QFileInfo(QStringLiteral("/proc/self/fd/%1").arg(fd)).symLinkTarget();
+        syncs.push_back({folder, raw(QStringLiteral("ZRDAT/A.TXT"))});
+        if (result != 0) {
+            errno = EIO;
+            return -1;
+        }
+        return ::fsync(fd);
+    };
+    const QString folder = QDir(dir.path() + QStringLiteral("/ZRDAT")).canonicalPath();
+    ASSERT_TRUE(files.writeLines(QStringLiteral("C:\\ZRDAT\\A.TXT"), {QStringLiteral("new")}));
+    ASSERT_EQ(syncs.size(), 1u);
+    EXPECT_EQ(syncs[0].folder, folder);
+    EXPECT_EQ(syncs[0].fileThen, QByteArray("new\r\n"));  // the rename came first
+    EXPECT_TRUE(reported.isEmpty());
+
+    result = -1;
+    EXPECT_FALSE(files.writeLines(QStringLiteral("C:\\ZRDAT\\A.TXT"), {QStringLiteral("newer")}));
+    EXPECT_FALSE(files.copy(QStringLiteral("C:\\ZRDAT\\A.TXT"), QStringLiteral("C:\\ZRDAT\\B.TXT")));
+    EXPECT_EQ(syncs.size(), 3u);
+    ASSERT_EQ(reported.size(), 2);
+    EXPECT_EQ(reported[0], QStringLiteral("書き込みできません: C:\\ZRDAT\\A.TXT"));
+    EXPECT_EQ(reported[1], QStringLiteral("書き込みできません: C:\\ZRDAT\\B.TXT"));
 }
 
 TEST_F(FilesTest, FailedAppendLeavesOnlyWholeLines) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <functional>
 
 #include "slave_log_support.h"
 
@@ -149,6 +150,39 @@ TEST_F(SlaveLogTransfer, RecordsThatCannotBeWrittenEndTheMonth) {
     EXPECT_FALSE(app().files.exists(kAc + "DAY\\CH03\\m05d01.TXT"));
     EXPECT_FALSE(app().files.exists(kAc + "DAY\\CH03\\m05d02.TXT"));
     EXPECT_FALSE(app().files.exists(kAc + "M05\\CH03\\MnLog.TXT"));
+}
+
+// A resend puts the work files back as they stood when the request left;
+// when they cannot be put back, the transfer ends as given up, naming the
+// file, rather than asking again over what the earlier answer left.
+TEST_F(SlaveLogTransfer, WorkFilesThatCannotBePutBackEndTheTransfer) {
+    const struct {
+        const char* name;
+        std::function<void(testkit::TestApp&)> spoil;
+        QString file;
+    } cases[] = {
+        {"day file cannot be written", [](testkit::TestApp& t) { t.app().files.failNextWrite(); },
+         download::kKokiDayFile},
+        {"month file gone", [](testkit::TestApp& t) { QFile::remove(t.real(download::kKokiMonFile)); },
+         download::kKokiMonFile},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        t.dialogs().prompts.clear();
+        ASSERT_TRUE(start(month(QDate(2024, 5, 1))));
+        frames();
+        sendDay(1, 48, kBody);
+        sendDay(2, 1, kBody);  // then the line goes quiet
+        c.spoil(t);
+        t.advance(4000);
+        EXPECT_EQ(frames(), QList<QByteArray>{fn()});
+        EXPECT_EQ(g().Dl_State, 0);
+        ASSERT_EQ(t.dialogs().prompts.size(), 1u);
+        EXPECT_EQ(t.dialogs().prompts[0].text, QStringLiteral("書き込みできません: ") + c.file);
+        t.advance(4000);  // nothing more is asked
+        EXPECT_TRUE(frames().isEmpty());
+        EXPECT_FALSE(app().files.exists(kAc + "M05\\CH03\\MnLog.TXT"));
+    }
 }
 
 // Records of a day cut short by a give-up are not filed with the next

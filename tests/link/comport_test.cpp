@@ -1,10 +1,20 @@
 // Opening the port from COMPORT2.TXT / COMPORT3.TXT, the reopen of the link
 // set-up window, and the one way frames are written.
+#include <grp.h>
 #include <gtest/gtest.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QSysInfo>
 #include <algorithm>
 
 #include "link/services.h"
+#include "sim/services.h"
 #include "support/test_app.h"
 
 namespace {
@@ -208,6 +218,113 @@ TEST(LineSettings, ParsesTheSettingsString) {
         EXPECT_EQ(s->stopBits, c.stop) << c.text;
         EXPECT_EQ(s->parity, c.parity) << c.text;
     }
+}
+
+// A lock file left beside a real line (a pseudo-terminal): the open fails and
+// the operator reads the device, the lock file, its owner and whether the
+// process it names still runs. The first lock folder QSerialPort uses is
+// /var/lock.
+class PortLockTest : public ComPortTest {
+protected:
+    void SetUp() override {
+        if (!QFileInfo(QStringLiteral("/var/lock")).isWritable()) GTEST_SKIP() << "/var/lock is not writable";
+        ASSERT_TRUE(line.openPty());
+        device = line.path();
+        lock = QStringLiteral("/var/lock/LCK..") + device.mid(5).replace(u'/', u'_');
+    }
+    void TearDown() override {
+        if (app().port) app().port->setPortOpen(false);  // a lock taken over goes with the port
+        if (!lock.isEmpty()) QFile::remove(lock);
+    }
+    // The lock as a console writes it: its PID, program and host.
+    void writeLock(qint64 pid, const QString& program, uid_t owner) {
+        QFile f(lock);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(QByteArray::number(pid) + '\n' + program.toLocal8Bit() + '\n' +
+                QSysInfo::machineHostName().toLocal8Bit() + '\n');
+        f.close();
+        f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+        if (owner != ::geteuid()) {
+            ASSERT_EQ(::chown(QFile::encodeName(lock).constData(), owner, owner), 0);
+        }
+    }
+    // A process that has ended: its PID is free.
+    static qint64 deadPid() {
+        QProcess p;
+        p.start(QStringLiteral("true"), {});
+        p.waitForFinished();
+        return p.processId() ? p.processId() : 999999;
+    }
+    static QString userName(uid_t uid) {
+        const passwd* pw = ::getpwuid(uid);
+        return pw ? QString::fromLocal8Bit(pw->pw_name) : QString::number(uid);
+    }
+    QString expected(qint64 pid, const QString& owner, const char* state) const {
+        return QStringLiteral("通信ポートを開けません: ") + device + QStringLiteral(" (ロックファイル ") + lock +
+               QStringLiteral(", 所有者 ") + owner + QStringLiteral(", PID ") + QString::number(pid) + u' ' +
+               QString::fromUtf8(state) + u')';
+    }
+    sim::PtyEndpoint line;
+    QString device, lock;
+};
+
+TEST_F(PortLockTest, ALockOfARunningProgramIsNamedWithItsOwner) {
+    QProcess holder;
+    holder.start(QStringLiteral("sleep"), {QStringLiteral("30")});
+    ASSERT_TRUE(holder.waitForStarted());
+    const uid_t owner = ::geteuid() == 0 ? 65534 : ::geteuid();
+    writeLock(holder.processId(), QStringLiteral("sleep"), owner);
+    app().portDevices[1] = device;
+    files("\"00\"", "\"01\"");
+    auto& f = app().forms.show<core::Form1>();  // its load opens the port
+    EXPECT_FALSE(app().port->PortOpen());
+    EXPECT_EQ(f.StatusBar1.Panel(2), expected(holder.processId(), userName(owner), "実行中"));
+    EXPECT_EQ(f.StatusBar1.Panel(6), QStringLiteral("未接続"));
+    holder.kill();
+    holder.waitForFinished();
+}
+
+// The lock of a console that died under another user: ours to read, not to
+// remove. Seen from a console of its own user (nobody), as the machine's
+// users meet it; a console that may remove a dead console's lock opens the port.
+TEST_F(PortLockTest, ALockLeftByADeadConsoleOfAnotherUserNamesItsOwner) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root to play two users";
+    const qint64 pid = deadPid();
+    writeLock(pid, QStringLiteral("pradnex"), 1);
+    ASSERT_EQ(::chmod(QFile::encodeName(device).constData(), 0666), 0);
+    int out[2];
+    ASSERT_EQ(::pipe(out), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        // The console of user nobody opens the port; its message comes back through the pipe.
+        ::close(out[0]);
+        if (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(2);
+        mlink::SerialCommPort port({{1, device}});
+        port.setNumber(1);
+        port.setPortOpen(true);
+        const QByteArray text = (port.PortOpen() ? QStringLiteral("open") : port.openError()).toUtf8();
+        const bool sent = ::write(out[1], text.constData(), static_cast<size_t>(text.size())) == text.size();
+        ::_exit(sent ? 0 : 3);
+    }
+    ::close(out[1]);
+    QByteArray text;
+    char buf[512];
+    for (ssize_t n; (n = ::read(out[0], buf, sizeof buf)) > 0;) text.append(buf, n);
+    ::close(out[0]);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_EQ(
+        QStringLiteral("通信ポートを開けません: ") + device + QStringLiteral(" (") + QString::fromUtf8(text) + u')',
+        expected(pid, userName(1), "終了済み"));
+    EXPECT_TRUE(QFile::exists(lock));
+
+    // Root may remove it: the port opens and the lock is its own.
+    app().portDevices[1] = device;
+    files("\"00\"", "\"01\"");
+    app().forms.show<core::Form1>();
+    EXPECT_TRUE(app().port->PortOpen());
 }
 
 }  // namespace

@@ -133,6 +133,38 @@ TEST_F(SimTest, SplitAndDelayShapeTheWrites) {
     EXPECT_EQ(writes, (std::vector<W>{{100, "\x02M"}, {105, "D0"}, {110, "1\x03"}}));
 }
 
+// A serial line carries one frame after another: frames sent while the
+// pieces of an earlier one are still on their way follow its last piece,
+// split as well, or whole once the split is turned off.
+TEST_F(SimTest, SplitFramesQueueBehindEachOther) {
+    using W = std::pair<std::int64_t, QByteArray>;
+    s.command(QStringLiteral("split 2 5"));
+    s.send("MD01");
+    s.send("MX02", 3);
+    s.advance(7);
+    s.command(QStringLiteral("normal"));
+    s.send("DK");
+    s.advance(1000);
+    EXPECT_EQ(line(), sim::frame("MD01") + sim::frame("MX02") + sim::frame("DK"));
+    EXPECT_EQ(writes, (std::vector<W>{{0, "\x02M"},
+                                      {5, "D0"},
+                                      {10, "1\x03"},
+                                      {15, "\x02M"},
+                                      {20, "X0"},
+                                      {25, "2\x03"},
+                                      {25,
+                                       "\x02"
+                                       "DK\x03"}}));
+
+    // Once the line is free, a frame leaves at once again.
+    writes.clear();
+    s.send("OK");
+    s.advance(0);
+    EXPECT_EQ(writes, (std::vector<W>{{1007,
+                                       "\x02"
+                                       "OK\x03"}}));
+}
+
 // The simulator on the far side of the console's memory port.
 class ConsoleWithSim : public testkit::AppTest {
 protected:

@@ -4,6 +4,7 @@
 #include "core/services.h"
 #include "download/services.h"
 #include "link/services.h"
+#include "support/small_fs.h"
 #include "views/max_demand_view.h"
 #include "views_support.h"
 
@@ -158,6 +159,36 @@ TEST_F(MaxDemandReadTest, ListsStayFreeAndTheMonthAskedForIsFiledEvenWithTheWind
     EXPECT_FALSE(app().forms.loaded<Form10>());
     EXPECT_EQ(t.readRaw(download::MaxDmnd_Archive(26, 5)), current);
     EXPECT_EQ(g().Dl_State, 0);
+}
+
+// The archive on a full disk: the window does not say done beside the box
+// that names the file; the month archived before stays, and with room again
+// the same read files it.
+TEST_F(MaxDemandReadTest, FullDiskAtTheArchiveCopyIsNoSuccess) {
+    testkit::SmallFs fs(t.root() + QStringLiteral("/ZRDMLOG"));
+    if (!fs.mounted()) GTEST_SKIP() << fs.reason().toStdString();
+    month(26, 3, 31);
+    const QByteArray march = t.readRaw(download::MaxDmnd_Archive(26, 3));
+    fs.fill();
+    auto& w = view(2026, 4);
+    w.Command2.click();
+    answer(30);
+    EXPECT_NE(w.StatusBar1.Panel(2), QStringLiteral("ダウンロード終了"));
+    ASSERT_EQ(t.dialogs().prompts.size(), 1u);
+    EXPECT_EQ(t.dialogs().prompts[0].text, QStringLiteral("書き込みできません: C:\\ZRDMLOG\\MAXDMD2604.TXT"));
+    EXPECT_EQ(port->written().back(), QByteArray("\x02"
+                                                 "FN\x03"));
+    EXPECT_EQ(g().Dl_State, 0);
+    EXPECT_FALSE(QFile::exists(t.real(download::MaxDmnd_Archive(26, 4))));
+    EXPECT_EQ(t.readRaw(download::MaxDmnd_Archive(26, 3)), march);
+
+    fs.emptyBallast();
+    w.Command2.click();
+    answer(30);
+    EXPECT_EQ(w.StatusBar1.Panel(2), QStringLiteral("ダウンロード終了"));
+    EXPECT_EQ(t.readRaw(download::MaxDmnd_Archive(26, 4)).count('\n'), 30);
+    EXPECT_EQ(w.MSFlexGrid1.TextMatrix(0, 30), QStringLiteral("04/30"));
+    EXPECT_EQ(t.dialogs().prompts.size(), 1u);
 }
 
 TEST_F(MaxDemandReadTest, RefusedWhileBusyOrWithThePortClosed) {
