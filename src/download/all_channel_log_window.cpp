@@ -190,9 +190,18 @@ void Form30::Timer1_Timer() {
 
 void Form30::refresh(std::string_view what) {
     if (what != kLogEnded) return;
-    const core::Transfer& x = app.g.Xfer;
-    const QDate day(2000 + x.yy, x.mm, x.firstDay);
-    if (x.family == core::LogFamily::Aircon && x.group == group_ && day == chosen_) testCell(x.channel);
+    auto& g = app.g;
+    const core::Transfer& x = g.Xfer;
+    // The last day asked for: a month's last, or the day of the last request.
+    const int last = x.month ? x.firstDay + x.days - 1 : x.firstDay;
+    const bool covered =
+        chosen_.year() % 100 == x.yy && chosen_.month() == x.mm && chosen_.day() >= x.firstDay && chosen_.day() <= last;
+    if (x.family == core::LogFamily::Aircon && x.group == group_ && covered) testCell(x.channel);
+    ProgressBar1.setValue(ProgressBar1.Max());
+    // The channel that ran last and its day, whichever window fetched it.
+    g.Status_Msg = QStringLiteral("　CH") + two(x.channel) + QStringLiteral(": ") + two(x.mm) + QStringLiteral("月") +
+                   two(last) + QStringLiteral("日_の子機ﾃﾞｰﾀ取得 終了");
+    StatusBar1.setPanel(1, g.Status_Msg);
 }
 
 }  // namespace download

@@ -24,7 +24,8 @@ public:
     explicit Form30(core::App& app);
     void Form_Load() override;
     void Form_Unload() override;
-    // kLogEnded: the channel of the transfer this window started is tested afresh.
+    // kLogEnded: a fetch by hand (from any window) ended well; the cell of its
+    // channel is tested afresh, the bar is full and the status names what ran.
     void refresh(std::string_view what) override;
     // What the other download windows write while this one is open.
     void setLogStatus(const QString& text) override { StatusBar1.setPanel(1, text); }

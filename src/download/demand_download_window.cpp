@@ -1,6 +1,7 @@
 #include "download/demand_download_window.h"
 
 #include <QStatusBar>
+#include <string_view>
 
 #include "core/services.h"
 #include "download/services.h"
@@ -13,6 +14,9 @@ using core::two;
 namespace {
 
 const QString kFailed = QStringLiteral("  ﾀﾞｳﾝﾛｰﾄﾞ 不良終了");
+// What the reply time-out asks of this window when it gives a demand download
+// up: panel 2 shows Status_Msg.
+constexpr std::string_view kDlFail = "Dl_Fail";
 
 // yy, mm and dd of a date, through its "yyyy/mm/dd" text.
 struct Ymd {
@@ -67,7 +71,9 @@ void Form5::Form_Unload() {
 
 void Form5::refresh(std::string_view what) {
     if (what == kDlPanel) StatusBar1.setPanel(2, app.g.Dl_Win_Msg);
+    if (what == kDlFail) StatusBar1.setPanel(2, app.g.Status_Msg);
     if (what == kDlProgress) ProgressBar1.setValue(ProgressBar1.Value() + 1);
+    if (what == kDlFull) ProgressBar1.setValue(ProgressBar1.Max());
 }
 
 bool Form5::repeater() const { return app.g.Relay_Mode == QStringLiteral("1"); }
@@ -85,6 +91,11 @@ void Form5::MonthView1_DateClick(const QDate& d) {
 
 void Form5::Toolbar1_ButtonClick(int index) {
     if (app.g.Dl_State != 0) return;
+    // A history page on its way keeps the line: said at once, nothing asked.
+    if ((index == 2 || index == 4) && core::transferRunning(app.g)) {
+        StatusBar1.setPanel(2, QStringLiteral("ﾃﾞｰﾀ取得中"));
+        return;
+    }
     const Ymd t = ymd(picked_);
     app.g.Dl_YY = t.yy;
     app.g.Dl_MM = t.mm;

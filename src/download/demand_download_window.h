@@ -18,6 +18,8 @@ namespace download {
 // Asks the open report window to await the day transfer just started (g.Xfer):
 // its date into the status panels, its records into the table at its end.
 inline constexpr const char* kDayReport = "Day_Report";
+// What the receivers ask of this window at a download that ended well: the bar full.
+inline constexpr const char* kDlFull = "Dl_Full";
 
 class Form5 : public ui::Window {
 public:

@@ -2,6 +2,7 @@
 // work files, "DK" files the day (and the month) into the archive and moves
 // the job on.
 #include "core/services.h"
+#include "download/demand_download_window.h"
 #include "download/services.h"
 #include "download/transfer.h"
 #include "link/services.h"
@@ -43,6 +44,12 @@ void sendStop(App& app) {
 void tellWindow(App& app, int window, const QString& text) {
     app.g.Dl_Win_Msg = text;
     app.forms.refresh(window, kDlPanel);
+}
+
+// The demand window's download ended well: its text, and its bar full.
+void tellDone(App& app) {
+    tellWindow(app, 5, kDone);
+    app.forms.refresh(5, kDlFull);
 }
 
 // Work file into the archive. A work file that is not there (a day without
@@ -107,7 +114,7 @@ void dayEnd(App& app, const core::Transfer& x) {
     if (!fileDay(app, x)) return;
     tellWindow(app, 11, kDone);
     app.entries.call("Show_DMND_Day");
-    if (!x.job) tellWindow(app, 5, kDone);
+    if (!x.job) tellDone(app);
     app.setPanel2(kViewerTitle);
     if (core::Form1* f = app.form1()) f->Timer7.setEnabled(false);
     Job_Reset(app);
@@ -177,7 +184,7 @@ void monthNext(App& app, const core::Transfer& x) {
         Job_Reset(app);
         return;
     }
-    tellWindow(app, 5, kDone);
+    tellDone(app);
     app.setPanel2(kViewerTitle);
     if (core::Form1* f = app.form1()) {
         f->Timer5.setEnabled(true);

@@ -94,6 +94,14 @@ core::Transfer demandTransfer(App& app, TransferKind kind) {
     return x;
 }
 
+// The daily check's one-day download: it takes the place of a period end's
+// one-day download still waiting on the step runner.
+void dayOfCheck(App& app) {
+    if (core::Form1* f = app.form1()) f->Timer3.setEnabled(false);
+    app.g.Auto_Seq = QStringLiteral("LG1");
+    startStep(app, "Start_Dmnd_Day_Get");
+}
+
 }  // namespace
 
 bool Start_Dmnd_Month_Get(App& app) {
@@ -146,14 +154,12 @@ void Daily_Check(App& app) {
             g.Auto_Seq = QStringLiteral("DM3");
             startStep(app, "Start_Dmnd_Month_Get");
         } else {
-            g.Auto_Seq = QStringLiteral("LG1");
-            startStep(app, "Start_Dmnd_Day_Get");
+            dayOfCheck(app);
         }
         return;
     }
     // No last logged day: today's data, and from now on a day to go by.
-    g.Auto_Seq = QStringLiteral("LG1");
-    startStep(app, "Start_Dmnd_Day_Get");
+    dayOfCheck(app);
     app.files.writeLines(kLogDay, {today.toString(kDateFormat)});
 }
 

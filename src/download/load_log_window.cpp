@@ -39,7 +39,7 @@ Form49::Form49(App& a)
       StatusBar1(*this, QStringLiteral("StatusBar1"), 3),
       ProgressBar1(*this, QStringLiteral("ProgressBar1")) {
     setSize(6600, 4600);
-    Toolbar1.addButton(QStringLiteral(" "), QStringLiteral(" "), QStringLiteral(" "));
+    Toolbar1.addSeparator();
     Toolbar1.addButton(QStringLiteral("月別 取得"), QStringLiteral("mnuMn_koki"), QStringLiteral("月別 取得"));
     Toolbar1.addButton(QStringLiteral("日別 取得"), QStringLiteral("mnuDay_Data"), QStringLiteral("日別 取得"));
     Toolbar1.addButton(QStringLiteral("月別表示"), QStringLiteral("mnuTuki"), QStringLiteral("月別表示"));

@@ -110,6 +110,9 @@ void LogWindow::Command1_Click() {
         Command1.setCaption(QStringLiteral("個別子機"));
         app.setPanel2(QStringLiteral("子機ﾃﾞｰﾀの取得"));
         StatusBar1.setPanel(2, chLabel(sel_.chosen) + QStringLiteral(" 子機ﾃﾞｰﾀの取得"));
+        // A range now runs the list's channel alone: both labels name it.
+        Label6.setCaption(chLabel(listChannel()));
+        Label7.setCaption(chLabel(listChannel()));
         return;
     }
     sel_.allSlaves = true;

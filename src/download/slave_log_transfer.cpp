@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <algorithm>
+#include <limits>
 
 #include "core/services.h"
 #include "download/services.h"
@@ -80,6 +81,13 @@ void stepProgress(App& app, int window, bool wrap = false) {
 
 QString dayText(const Transfer& x, const SlaveLogState& st) {
     return info(x).dayHead + two(x.channel) + QStringLiteral(": ") + two(x.yy) + QStringLiteral("年") + two(x.mm) +
+           QStringLiteral("月") + st.headDay + QStringLiteral("日") + kLoading;
+}
+// The day asked for on its own after an early end; a meter is named
+// without the "CH_" of its headers' text.
+QString fallbackText(const Transfer& x, const SlaveLogState& st) {
+    const QString head = x.family == LogFamily::Power ? QStringLiteral("電力計測子機_") : info(x).dayHead;
+    return head + two(x.channel) + QStringLiteral(": ") + two(x.yy) + QStringLiteral("年") + two(x.mm) +
            QStringLiteral("月") + st.headDay + QStringLiteral("日") + kLoading;
 }
 QString rangeText(const Transfer& x) {
@@ -392,7 +400,12 @@ void endOfDownload(App& app, bool windowTexts = true) {
     resumePolling(app, power || jobRuns ? 3000 : 1000);
     stopReplyWait(app);
     endTimer(app).setEnabled(false);
-    if (x.origin != 0) app.forms.refresh(x.origin, kLogEnded);
+    if (x.job) return;
+    // A bar never passes its maximum: this fills it.
+    if (LogProgressView* v = logView(app, x.window)) v->setLogProgress(std::numeric_limits<int>::max());
+    // The all-channel window tells the end of every fetch by hand, whichever
+    // window started it.
+    app.forms.refresh(30, kLogEnded);
 }
 
 // The transfer's data are filed: the job moves on and the download ends.
@@ -425,7 +438,10 @@ void fallback(App& app) {
     if (!writeDayHeader(app)) return;
     pausePolling(app);
     st.headDay = two(st.dayNo);
-    if (!x.job) showDay(app);
+    if (!x.job) {
+        showStatus(app, x.window, fallbackText(x, st));
+        stepProgress(app, x.window);
+    }
     sendRequest(app, Slave_Log_Day_Req(x.family, x.channel, x.yy, x.mm, st.dayNo), info(x).fallbackWait);
 }
 

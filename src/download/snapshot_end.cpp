@@ -46,12 +46,12 @@ void Rcv_Koki_30Min_End(App& app) {
     if (app.files.exists(kKokiDayFile)) app.files.copy(kKokiDayFile, kJigen2File);
     app.setPanel2(QStringLiteral("子機30分毎ﾃﾞｰﾀの取得終了"));
     endDownloads(app);
+    g.Grp_No = QStringLiteral("01");
+    core::Load_CH_Names(app);
 
     // No half hour named by an "EM" reply: the lines belong nowhere.
     const int slot = g.EM_Value;
     if (slot < 0 || slot > 47) return;
-    g.Grp_No = QStringLiteral("01");
-    core::Load_CH_Names(app);
 
     const auto lines = app.files.readLines(kJigen2File);
     if (!lines) return;

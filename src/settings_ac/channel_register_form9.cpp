@@ -68,6 +68,9 @@ std::optional<QString> Form9::writeBody() {
     return TCNW_Body(app.g.Grp_No, app.g.CH_Block, controls + skips);
 }
 
-void Form9::reloadStore() { core::Load_CH_Names(app); }
+void Form9::reloadStore() {
+    core::Load_CH_Names(app);
+    core::Read_Grp_Ini(app);
+}
 
 }  // namespace settings_ac

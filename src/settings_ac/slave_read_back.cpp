@@ -1,5 +1,7 @@
 #include "settings_ac/slave_read_back.h"
 
+#include <algorithm>
+
 #include "core/app.h"
 #include "core/settings_file_reads.h"
 #include "core/text.h"
@@ -57,13 +59,23 @@ SlaveReadBack readBack(const QString& body) {
 }
 
 void Record_Slave_Read(core::App& app, int form, const core::SettingsSelection& at) {
-    core::Record_Settings_Read(app, kReadTag + core::two(form), at);
+    // The window waits for its newest read only: an older one whose answer
+    // was lost would otherwise take the next answer, of another slave.
+    const QString reply = kReadTag + core::two(form);
+    std::erase_if(app.g.Settings_Reads, [&reply](const core::SettingsRead& r) { return r.reply == reply; });
+    core::Record_Settings_Read(app, reply, at);
 }
 
 void Rcv_FNHN_Data(core::App& app) {
     auto& reads = app.g.Settings_Reads;
-    auto it = reads.begin();
-    while (it != reads.end() && !it->reply.startsWith(kReadTag)) ++it;
+    auto isRead = [](const core::SettingsRead& r) { return r.reply.startsWith(kReadTag); };
+    auto waiting = [&app, &isRead](const core::SettingsRead& r) {
+        return isRead(r) &&
+               dynamic_cast<SlaveParamView*>(app.forms.byNumber(r.reply.mid(kReadTag.size()).toInt())) != nullptr;
+    };
+    // A window that still waits goes before the read of a window closed since.
+    auto it = std::find_if(reads.begin(), reads.end(), waiting);
+    if (it == reads.end()) it = std::find_if(reads.begin(), reads.end(), isRead);
     if (it == reads.end()) {
         app.setStatus(kUnasked);
         return;

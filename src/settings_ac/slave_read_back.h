@@ -1,8 +1,9 @@
 #pragma once
 // The "FNHN" reply to "XA7": every parameter of one slave at fixed places.
-// It names no unit and no channel, so it goes to the oldest "XA7" still
-// unanswered, and only into the window that sent it while that window still
-// shows the same slave.
+// It names no unit and no channel, so it goes to the read its window waits
+// for (a window's newer read replaces its older one; an open window's read
+// before a closed one's), and only into that window while it still shows the
+// same slave.
 #include <QString>
 #include <map>
 

@@ -78,8 +78,12 @@ void Form27::List1_Click() {
 
 void Form27::requestPage(bool emptyTable) {
     const QString page = core::two(List1.ListIndex() + 1);
-    if (!download::Start_Rireki_Page_Get(app, page)) return;
+    // The page asked for and the request are shown even when it cannot go.
     Label1.setCaption(QStringLiteral("PAGE_") + page);
+    if (!download::Start_Rireki_Page_Get(app, page)) {
+        app.g.Status_Msg = app.g.Rireki_Name + QStringLiteral("ﾃﾞｰﾀの取得");
+        return;
+    }
     if (emptyTable) emptyRows();
 }
 

@@ -68,6 +68,8 @@ void Form45::Form_Load() {
     const QDate today = app.clock.now().date();
     DTPicker1.setValue(today);
     Text1.setText(today.toString(QStringLiteral("yyyy/MM/dd")));
+    // A file set before the load is the saved day the open dialog chose.
+    const QString chosen = g.Pwr_Log_File;
     g.Pwr_Log_File.clear();
 
     MSFlexGrid1.setVisible(false);
@@ -82,11 +84,14 @@ void Form45::Form_Load() {
     core::Show_TR_Names(app);
     core::fillGroupList(app, Combo1);
 
-    g.Pwr_Log_File = monthFolderDay(QStringLiteral("20") + g.Now_YY, g.Now_MM, slave_, g.Now_DD);
+    g.Pwr_Log_File =
+        chosen.isEmpty() ? monthFolderDay(QStringLiteral("20") + g.Now_YY, g.Now_MM, slave_, g.Now_DD) : chosen;
     Get_KOKI_DAY_LOG_Data();
 }
 
 void Form45::Form_Unload() {
+    // The next load starts at today's day unless the dialog chooses one.
+    app.g.Pwr_Log_File.clear();
     app.g.Status_Msg.clear();
     app.g.Form_No = 1;
     restMainPanel(app);
@@ -113,6 +118,9 @@ void Form45::Get_KOKI_DAY_LOG_Data() {
     const QString header = lines->value(0);
     Text1.setText(core::mid(header, 1, 2) + QStringLiteral("年") + core::mid(header, 4, 2) + QStringLiteral("月") +
                   core::mid(header, 7, 2) + QStringLiteral("日"));
+    // The picker shows the day on display, also of a file chosen in the dialog.
+    const QDate shown = QDate::fromString(QStringLiteral("20") + header.left(8), QStringLiteral("yyyy/MM/dd"));
+    if (shown.isValid()) DTPicker1.setValue(shown);
 
     std::vector<double> chart(kHalfHours, 0.0);
     const int records = std::min<int>(lines->size() - 1, kHalfHours);
@@ -162,9 +170,12 @@ void Open_Pwr_Day_Log(App& app) {
         return;
     }
     const QString path = *chosen;
-    Form45& w = app.forms.show<Form45>();
+    const bool open = app.forms.loaded<Form45>();
     g.Pwr_Log_File = path;
-    w.Get_KOKI_DAY_LOG_Data();
+    // A view that loads now opens on the chosen file: today's is neither read
+    // nor reported missing.
+    Form45& w = app.forms.show<Form45>();
+    if (open) w.Get_KOKI_DAY_LOG_Data();
 }
 
 }  // namespace views

@@ -44,6 +44,8 @@ TEST_F(DailyJobTest, DailyCheckByLastLoggedDay) {
         auto& f = fresh.app().forms.show<core::Form1>();
         port.clearWritten();
         ASSERT_TRUE(f.Timer9.Enabled());
+        // A period end's day download was due: the daily check's own day download takes its place.
+        f.Timer3.restart(60000);
         fresh.advance(1999);
         EXPECT_TRUE(port.written().isEmpty()) << qPrintable(what);
         fresh.advance(1);
@@ -53,6 +55,9 @@ TEST_F(DailyJobTest, DailyCheckByLastLoggedDay) {
         EXPECT_EQ(g.Auto_Seq, QString::fromLatin1(c.seq)) << qPrintable(what);
         EXPECT_EQ(g.Dl_YY + u'/' + g.Dl_MM + u'/' + g.Dl_DD, QString::fromLatin1(c.dlDate)) << qPrintable(what);
         EXPECT_FALSE(f.Timer9.Enabled());
+        if (QByteArray(c.seq) == "LG1") {
+            EXPECT_FALSE(f.Timer3.Enabled()) << qPrintable(what);
+        }
         EXPECT_TRUE(g.Xfer.job);
         // A day download leaves a good LOGDAY.TXT of today behind; a month keeps the old one.
         const QByteArray logAfter = QByteArray(c.seq) == "LG1" ? "2024/05/15\r\n" : QByteArray(c.logday) + "\r\n";

@@ -153,7 +153,8 @@ TEST_F(DemandWindowTest, MonthDownloadAsksFirstThenFilesEveryDayWithProgress) {
     EXPECT_EQ(g().Dl_State, 0);
     EXPECT_EQ(panels, (QStringList{"24年05月01日ダウンロード開始", "24年05月02日_ﾀﾞｳﾝﾛｰﾄﾞ中",
                                    "24年05月03日_ﾀﾞｳﾝﾛｰﾄﾞ中", "ダウンロード終了"}));
-    EXPECT_EQ(w.ProgressBar1.Value(), 4);
+    // A step a day while it runs, full once it ended well.
+    EXPECT_EQ(w.ProgressBar1.Value(), w.ProgressBar1.Max());
     EXPECT_EQ(lines(QStringLiteral("C:\\ZRDMDAY\\Y2024\\M05\\DMDAY02.TXT")).size(), 48);
     // Today stops at the half hour in progress (10:00).
     EXPECT_EQ(lines(QStringLiteral("C:\\ZRDMDAY\\Y2024\\M05\\DMDAY03.TXT")).size(), 20);

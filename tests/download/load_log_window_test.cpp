@@ -30,6 +30,10 @@ TEST_F(LoadLogWindow, LoadsWithLoad01TodayAndItsCorrection) {
     auto& w = openAt(QDateTime(QDate(2024, 5, 17), QTime(9, 0)), {{1, "1250"}, {20, "0875"}});
     testkit::snap(w.widget(), QStringLiteral("form49"));
     EXPECT_EQ(w.Caption(), QStringLiteral("負荷制御ﾃﾞｰﾀ取得"));
+    // A separator, then the five commands from index 2.
+    ASSERT_EQ(w.Toolbar1.ButtonCount(), 6);
+    EXPECT_TRUE(w.Toolbar1.isSeparator(1));
+    EXPECT_EQ(w.Toolbar1.Caption(2), QStringLiteral("月別 取得"));
     ASSERT_EQ(w.List1.ListCount(), 50);
     EXPECT_EQ(w.List1.List(0), QStringLiteral("01"));
     EXPECT_EQ(w.List1.List(49), QStringLiteral("50"));

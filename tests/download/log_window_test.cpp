@@ -102,7 +102,7 @@ TEST_P(LogWindowState, LoadShowsTodayOnTheStartSideForChannelOne) {
     testkit::snap(w.widget(), QString::fromLatin1(f.opener->name));
 }
 
-TEST_P(LogWindowState, ToggleTakesTheWholeCountAndBackLeavesTheLabels) {
+TEST_P(LogWindowState, ToggleTakesTheWholeCountAndBackNamesTheListsChannel) {
     LogWindow& w = openFamily();
     w.Command1.click();
     EXPECT_EQ(w.Command1.Caption(), QStringLiteral("全子機"));
@@ -127,7 +127,8 @@ TEST_P(LogWindowState, ToggleTakesTheWholeCountAndBackLeavesTheLabels) {
     EXPECT_EQ(mainPanel(), QStringLiteral("子機ﾃﾞｰﾀの取得"));
     // The channel of the last individual pick, not the list's.
     EXPECT_EQ(w.StatusBar1.Panel(2), ch(1) + QStringLiteral(" 子機ﾃﾞｰﾀの取得"));
-    EXPECT_EQ((QStringList{w.Label6.Caption(), w.Label7.Caption()}), (QStringList{ch(3), ch(12)}));
+    // Both range labels name the list's channel, the one a range now runs.
+    EXPECT_EQ((QStringList{w.Label6.Caption(), w.Label7.Caption()}), (QStringList{ch(3), ch(3)}));
 
     // Individual mode: a pick sets both channel labels whatever the side.
     logwin::LogWindowTest::side(w, 2);

@@ -398,6 +398,19 @@ TEST_F(SlaveLogTransfer, PowerMonthKeepsShortMonthLinesAndNoMonthLog) {
     EXPECT_EQ(g().Dl_State, 0);
 }
 
+TEST_F(SlaveLogTransfer, PowerEarlyEndNamesTheMeterInItsOwnWords) {
+    auto& pv = app().forms.show<Form42View>();
+    LogStart s = month(QDate(2024, 5, 1), 7);
+    s.family = LF::Power;
+    ASSERT_TRUE(start(s));
+    frames();
+    sendDay(1, 48, QStringLiteral("B01234"), QStringLiteral("X"));
+    EXPECT_EQ(pv.status, QStringLiteral("電力計測子機 CH_07: 24年05月01日_ﾀﾞｳﾝﾛｰﾄﾞ中"));
+    receive(QStringLiteral("OK"));
+    EXPECT_EQ(frames(), QList<QByteArray>{req("E201GP070502BB24")});
+    EXPECT_EQ(pv.status, QStringLiteral("電力計測子機_07: 24年05月02日_ﾀﾞｳﾝﾛｰﾄﾞ中"));
+}
+
 TEST_F(SlaveLogTransfer, FramesOfNoLogTransferTouchNothing) {
     // A header while idle arms no reply wait (whose expiry would act on the demand work file).
     receive(QStringLiteral("Y00D01"));

@@ -87,8 +87,11 @@ TEST_F(SnapshotEnd, LinesOutsideTheSnapshotLayoutOrTheMapFileNothing) {
 TEST_F(SnapshotEnd, OnlyARealHalfHourNamesTheSnapshot) {
     // Before any "EM" the snapshot has no time: nothing is filed.
     app().files.writeLines(download::kKokiDayFile, {"0123 0045 0600 1200"});
+    g().Grp_No = QStringLiteral("03");
     receive(QStringLiteral("EK"));
     EXPECT_FALSE(app().files.exists(kMonthFile));
+    // The group and its names are back to 01 all the same.
+    EXPECT_EQ(g().Grp_No, QStringLiteral("01"));
 
     receive(QStringLiteral("E101EM17"));
     for (const char* bad : {"E101EM48", "E101EM-1", "E101EMA5", "E101EM1", "E101EM 7"}) {

@@ -92,6 +92,21 @@ TEST_F(HistoryWindowTest, PickedPageIsAskedForAndFiledUnderItsNumber) {
     EXPECT_EQ(w.MSFlexGrid1.TextMatrix(1, 2), QStringLiteral("  : CH_12"));
 }
 
+TEST_F(HistoryWindowTest, RefusedPageStillShowsItsNumberAndWhatItAskedFor) {
+    for (bool closed : {true, false}) {
+        SCOPED_TRACE(closed);
+        port->setPortOpen(!closed);
+        g().Dl_State = closed ? 0 : 1;
+        g().Status_Msg.clear();
+        auto& w = open("1", "停電履歴");
+        t.advance(200);
+        EXPECT_EQ(w.Label1.Caption(), QStringLiteral("PAGE_01"));
+        EXPECT_EQ(w.StatusBar1.Panel(2), QStringLiteral("停電履歴ﾃﾞｰﾀの取得"));
+        EXPECT_TRUE(sent().isEmpty());
+        app().forms.unload<Form27>();
+    }
+}
+
 TEST_F(HistoryWindowTest, EmptyPageIsToldAndTheWindowCloses) {
     t.writeRaw(QStringLiteral("C:\\ZRDMLOG\\RIREKI\\PWR_Rireki_01.TXT"), "02405121030OF\r\n");
     open("1", "停電履歴");

@@ -159,7 +159,7 @@ TEST_F(PowerDayView, TwelfthSlaveOnAChosenDayAndTheListsNames) {
               QStringLiteral("Tolvane_Viewer"));
 }
 
-TEST_F(PowerDayView, DialogShowsADayFolderFileAndKeepsTheChoosers) {
+TEST_F(PowerDayView, DialogShowsADayFolderFileWithItsDayAndKeepsTheSlaveList) {
     g().Dl_YY = QStringLiteral("25");
     const QString saved = QStringLiteral("C:\\GRP01\\ZR2\\Y2025\\DAY\\CH07\\m11d20.TXT");
     t.writeRaw(saved, powerDay(QStringLiteral("25/11/20"), ramp(48, 1000)));
@@ -184,7 +184,7 @@ TEST_F(PowerDayView, DialogShowsADayFolderFileAndKeepsTheChoosers) {
     EXPECT_EQ(w->Text1.Text(), QStringLiteral("25年11月20日"));
     EXPECT_EQ(w->Text2.Text(), QStringLiteral("機械番号 ： 07"));
     EXPECT_EQ(w->MSFlexGrid1.TextMatrix(1, 1), QStringLiteral("100.0_kw "));
-    EXPECT_EQ(w->DTPicker1.Value(), QDate(2026, 3, 5));
+    EXPECT_EQ(w->DTPicker1.Value(), QDate(2025, 11, 20));
     EXPECT_EQ(w->chosenSlave(), QStringLiteral("01"));
     // The view is reached by name, as the power log window calls it.
     t.dialogs().files.push_back(kToday01);
