@@ -197,7 +197,7 @@ TEST_F(RealDialogsTest, PicksAreTakenWithEveryRootSpelling) {
             qputenv("XDG_DATA_HOME", c.xdg);
         start(c.args);
         const QString file = put(kMonthLog, "24/03\r\n");
-        ASSERT_TRUE(file.startsWith(c.root)) << file.toStdString();
+        EXPECT_TRUE(QFileInfo(file).absoluteFilePath().startsWith(c.root)) << file.toStdString();
         g().Grp_No = QStringLiteral("01");
         g().Dl_YY = QStringLiteral("24");
         g().Form_No = 13;
