@@ -29,14 +29,10 @@ Answer QtDialogs::msgBox(const Prompt& p) {
     box.setDefaultButton(p.defaultSecond && second != QMessageBox::NoButton ? second : first);
     const int r = box.exec();
     switch (r) {
-        case QMessageBox::Ok:
-            return Answer::OK;
-        case QMessageBox::Yes:
-            return Answer::Yes;
-        case QMessageBox::No:
-            return Answer::No;
-        default:
-            break;
+        case QMessageBox::Ok: return Answer::OK;
+        case QMessageBox::Yes: return Answer::Yes;
+        case QMessageBox::No: return Answer::No;
+        default: break;
     }
     return p.buttons == Buttons::OK ? Answer::OK : (p.buttons == Buttons::YesNo ? Answer::No : Answer::Cancel);
 }

@@ -105,7 +105,7 @@ bool Printer::EndDoc() {
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(pdf_);
     } else {
-        // The printer picked in the set-up while it is still there, else the default one.
+        // The printer the device names while it is still installed, else the default one.
         const QString picked = printer.outputFormat() == QPrinter::NativeFormat ? printer.printerName() : QString();
         QPrinterInfo info = picked.isEmpty() ? QPrinterInfo() : QPrinterInfo::printerInfo(picked);
         if (info.isNull()) info = QPrinterInfo::defaultPrinter();
