@@ -64,6 +64,9 @@ CommandLine parseCommandLine(const QStringList& args) {
         if (!cl.error.isEmpty()) break;
     }
     if (cl.root.isEmpty()) cl.root = defaultRoot();
+    // One spelling for the whole run: the dialogs compare picked paths with
+    // it, and a later change of the working folder must not move it.
+    cl.root = QDir::cleanPath(QFileInfo(cl.root).absoluteFilePath());
     return cl;
 }
 

@@ -13,7 +13,7 @@ struct AppOptions;
 namespace app {
 
 struct CommandLine {
-    QString root;                        // data root
+    QString root;                        // data root, absolute and clean
     std::map<int, QString> portDevices;  // --port N=DEVICE
     bool help = false;
     bool demo = false;  // simulated master unit on a pty, throw-away root

@@ -28,7 +28,10 @@ App::App(const AppOptions& opt)
       files(opt.root),
       portDevices(opt.portDevices),
       forms(*this) {
-    if (auto* qd = dynamic_cast<QtDialogs*>(dialogsImpl.get())) qd->files = &files;
+    if (auto* qd = dynamic_cast<QtDialogs*>(dialogsImpl.get())) {
+        qd->files = &files;
+        qd->printer = &printer;
+    }
     files.onFailure = [this](const QString& m) { reportFailure(m); };
     quit = [this](int code) {
         ++quitRequests;

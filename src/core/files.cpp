@@ -132,8 +132,12 @@ bool Files::folderSynced(const QString& path) {
 bool Files::writeBytes(const QString& logical, const QByteArray& bytes) {
     const auto p = map(logical);
     if (!p) return fail(QStringLiteral("書き込みできません"), logical);
-    QSaveFile f(*p);
-    if (!f.open(QIODevice::WriteOnly)) return fail(QStringLiteral("書き込みできません"), logical);
+    return writeReal(*p, logical, bytes);
+}
+
+bool Files::writeReal(const QString& real, const QString& name, const QByteArray& bytes) {
+    QSaveFile f(real);
+    if (!f.open(QIODevice::WriteOnly)) return fail(QStringLiteral("書き込みできません"), name);
     bool whole = false;
     if (failNext_) {
         failNext_ = false;
@@ -144,19 +148,31 @@ bool Files::writeBytes(const QString& logical, const QByteArray& bytes) {
     if (!whole) {
         f.cancelWriting();  // the temp file goes, the old file stays whole
         f.commit();
-        return fail(QStringLiteral("書き込みできません"), logical);
+        return fail(QStringLiteral("書き込みできません"), name);
     }
-    if (beforeReplace) beforeReplace(logical);
-    if (!f.commit() || !folderSynced(*p)) return fail(QStringLiteral("書き込みできません"), logical);
+    if (beforeReplace) beforeReplace(name);
+    if (!f.commit() || !folderSynced(real)) return fail(QStringLiteral("書き込みできません"), name);
     return true;
 }
 
-bool Files::copy(const QString& from, const QString& to) {
+std::optional<QByteArray> Files::copySource(const QString& from) {
     const auto src = map(from);
-    if (!src) return fail(QStringLiteral("コピーできません"), from);
-    QFile f(*src);
-    if (!f.open(QIODevice::ReadOnly)) return fail(QStringLiteral("コピーできません"), from);
-    return writeBytes(to, f.readAll());
+    QFile f(src.value_or(QString()));
+    if (!src || !f.open(QIODevice::ReadOnly)) {
+        fail(QStringLiteral("コピーできません"), from);
+        return std::nullopt;
+    }
+    return f.readAll();
+}
+
+bool Files::copy(const QString& from, const QString& to) {
+    const auto bytes = copySource(from);
+    return bytes && writeBytes(to, *bytes);
+}
+
+bool Files::copyOut(const QString& from, const QString& realTarget) {
+    const auto bytes = copySource(from);
+    return bytes && writeReal(realTarget, realTarget, *bytes);
 }
 
 std::optional<QStringList> Files::readLines(const QString& logical) const {

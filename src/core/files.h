@@ -29,6 +29,9 @@ public:
     bool removePattern(const QString& logicalPattern);
     // Copies replace the target atomically.
     bool copy(const QString& from, const QString& to);
+    // A copy to a place outside the data root that the operator picked (a
+    // real path); replaced atomically as well.
+    bool copyOut(const QString& from, const QString& realTarget);
     // Names (not paths) in a folder matching a wildcard, sorted.
     QStringList list(const QString& logicalPattern) const;
 
@@ -66,6 +69,10 @@ public:
 
 private:
     bool fail(const QString& what, const QString& logical);
+    // The bytes of a file to copy; a failure reported.
+    std::optional<QByteArray> copySource(const QString& from);
+    // `name` is how a failure names the target.
+    bool writeReal(const QString& real, const QString& name, const QByteArray& bytes);
     bool appendBytes(const QString& logical, const QByteArray& bytes);
     bool folderSynced(const QString& path);
     QString root_;

@@ -1,13 +1,17 @@
 #include "core/qt_dialogs.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QMessageBox>
+#include <QPageSetupDialog>
 #include <QScreen>
 #include <QTreeView>
 
 #include "core/files.h"
+#include "ui/printer.h"
 
 namespace core {
 
@@ -61,27 +65,70 @@ Answer QtDialogs::msgBox(const Prompt& p) {
     return p.buttons == Buttons::OK ? Answer::OK : (p.buttons == Buttons::YesNo ? Answer::No : Answer::Cancel);
 }
 
+namespace {
+
+// The data root as one clean absolute path, whatever its spelling
+// (relative, a trailing or doubled slash).
+QString cleanRoot(const Files& files) { return QDir::cleanPath(QFileInfo(files.root()).absoluteFilePath()); }
+
+// Where a dialog starts: its own folder when it exists, else the nearest
+// existing folder above it inside the data root, else the root; a file name
+// it was given stays with it. Anywhere else Qt would fall back to the
+// process's working folder.
+QString startPath(const Files& files, const QString& consolePath, bool isFile) {
+    const QString root = cleanRoot(files);
+    const auto mapped = files.map(consolePath);
+    if (!mapped) return root;
+    QString dir = QDir::cleanPath(QFileInfo(*mapped).absoluteFilePath());
+    QString name;
+    if (isFile && !QFileInfo(dir).isDir()) {
+        const int cut = dir.lastIndexOf(u'/');
+        name = dir.mid(cut + 1);
+        dir = dir.left(cut);
+    }
+    while (!QFileInfo(dir).isDir() && dir.size() > root.size() && dir.startsWith(root))
+        dir = dir.left(dir.lastIndexOf(u'/'));
+    if (!QFileInfo(dir).isDir() || !dir.startsWith(root)) dir = root;
+    return name.isEmpty() ? dir : dir + u'/' + name;
+}
+
+// The console path of a real path inside the data root, or nothing.
+std::optional<QString> consolePathOf(const Files& files, const QString& real) {
+    const QString rel = QDir(cleanRoot(files)).relativeFilePath(QDir::cleanPath(real));
+    if (rel.isEmpty() || rel == QLatin1String(".") || rel == QLatin1String("..") ||
+        rel.startsWith(QLatin1String("../")) || QDir::isAbsolutePath(rel))
+        return std::nullopt;
+    return QStringLiteral("C:\\") + QString(rel).replace(u'/', u'\\');
+}
+
+}  // namespace
+
 std::optional<QString> QtDialogs::fileDialog(const FilePrompt& p) {
     if (!files) return std::nullopt;
     QString start = p.initialFile.isEmpty() ? p.initialDir : p.initialFile;
     QString pattern = QStringLiteral("*.TXT *.txt");
     const int cut = start.lastIndexOf(u'\\');
-    if (start.contains(u'*') && cut > 0) {
+    const bool wildcard = start.contains(u'*') && cut > 0;
+    if (wildcard) {
         pattern = start.mid(cut + 1);
         start = start.left(cut);
     }
-    const QString dir = files->map(start).value_or(files->root());
+    const QString dir = startPath(*files, start, p.save && !p.initialFile.isEmpty() && !wildcard);
     const QString filter = p.filter + QStringLiteral(" (") + pattern + u')';
     const QString chosen = pickFile(p.save, p.title, dir, filter);
     if (chosen.isEmpty()) return std::nullopt;
-    // Back to the console's own path form.
-    const QString root = files->root();
-    if (!chosen.startsWith(root + u'/')) return std::nullopt;
-    QString rel = chosen.mid(root.size() + 1);
-    rel.replace(u'/', u'\\');
-    return QStringLiteral("C:\\") + rel;
+    if (const auto inside = consolePathOf(*files, chosen)) return inside;
+    // A copy may go wherever the operator picks (a home folder, a stick).
+    if (p.save) return QDir::cleanPath(chosen);
+    msgBox({QStringLiteral("データフォルダの外にあるファイルは開けません: ") + QDir::toNativeSeparators(chosen),
+            p.title, Buttons::OK, Icon::Warning, false});
+    return std::nullopt;
 }
 
-bool QtDialogs::printerSetup() { return true; }
+bool QtDialogs::printerSetup() {
+    if (!printer) return false;
+    QPageSetupDialog dlg(&printer->device());
+    return dlg.exec() == QDialog::Accepted;
+}
 
 }  // namespace core

@@ -1,6 +1,10 @@
 #pragma once
 #include "core/dialogs.h"
 
+namespace ui {
+class Printer;
+}
+
 namespace core {
 
 class Files;
@@ -13,6 +17,8 @@ public:
     bool printerSetup() override;
     // File dialogs show the mapped folders under the data root.
     const Files* files = nullptr;
+    // The printer set-up edits the printer the reports print with.
+    ui::Printer* printer = nullptr;
 };
 
 }  // namespace core

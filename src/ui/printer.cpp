@@ -25,6 +25,14 @@ int twipsOf(double points) { return static_cast<int>(std::lround(points * 20.0))
 
 }  // namespace
 
+Printer::Printer(const QString& pdfFile) : pdf_(pdfFile) {}
+Printer::~Printer() = default;
+
+QPrinter& Printer::device() {
+    if (!device_) device_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    return *device_;
+}
+
 QString Printer::Line::text() const {
     QString s;
     for (const Piece& p : pieces) s += p.text;
@@ -92,17 +100,22 @@ bool Printer::EndDoc() {
     ended_flag_ = true;
     ++ended_;
 
-    QPrinter printer(QPrinter::HighResolution);
+    QPrinter& printer = device();
     if (!pdf_.isEmpty()) {
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(pdf_);
     } else {
-        const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+        // The printer the device names while it is still installed, else the default one.
+        const QString picked = printer.outputFormat() == QPrinter::NativeFormat ? printer.printerName() : QString();
+        QPrinterInfo info = picked.isEmpty() ? QPrinterInfo() : QPrinterInfo::printerInfo(picked);
+        if (info.isNull()) info = QPrinterInfo::defaultPrinter();
         if (info.isNull()) {
             error_ = QStringLiteral("プリンタがありません");
             return false;
         }
-        printer.setPrinterName(info.printerName());
+        printer.setOutputFileName({});
+        printer.setOutputFormat(QPrinter::NativeFormat);
+        if (printer.printerName() != info.printerName()) printer.setPrinterName(info.printerName());
     }
     QPainter p;
     if (!p.begin(&printer)) {

@@ -3,9 +3,13 @@
 // twips, line breaks and the end of the document. It keeps a readable record
 // of every line (texts, positions, font size), as the drawing surface keeps
 // its display list, and renders the document onto a QPrinter when it ends:
-// the system's default printer, or a PDF file when one is given.
+// the printer and page chosen in the printer set-up (the system's default
+// printer until then), or a PDF file when one is given.
 #include <QString>
+#include <memory>
 #include <vector>
+
+class QPrinter;
 
 namespace ui {
 
@@ -26,9 +30,14 @@ public:
     static constexpr int kTabStop = 720;
 
     // Empty: the system's default printer.
-    explicit Printer(const QString& pdfFile = {}) : pdf_(pdfFile) {}
+    explicit Printer(const QString& pdfFile = {});
+    ~Printer();
     void setPdfOutput(const QString& file) { pdf_ = file; }
     const QString& pdfOutput() const { return pdf_; }
+
+    // The device the printer set-up edits (printer, paper, orientation) and
+    // every document is rendered on.
+    QPrinter& device();
 
     double FontSize() const { return fontSize_; }
     void setFontSize(double points) { fontSize_ = points; }
@@ -55,6 +64,7 @@ public:
 private:
     void startIfEnded();
     QString pdf_;
+    std::unique_ptr<QPrinter> device_;
     double fontSize_ = 10;
     int x_ = 0;
     std::vector<Line> lines_;

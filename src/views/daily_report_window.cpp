@@ -100,6 +100,8 @@ void Form11::Command2_Click() {
         const QString msg = QStringLiteral("日報を印刷できません: ") + p.Error();
         StatusBar1.setPanel(2, msg);
         app.reportFailure(msg);
+        // The operator has just confirmed the start: a status text alone is easily missed.
+        app.dialogs.msgBox({msg, QStringLiteral("日報印刷"), core::Buttons::OK, core::Icon::Warning, false});
     }
     MSFlexGrid1.setRow(1);
     MSFlexGrid1.setCol(1);

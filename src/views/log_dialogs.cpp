@@ -1,5 +1,6 @@
 #include "views/log_dialogs.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 #include "core/services.h"
@@ -51,8 +52,15 @@ void showTable(App& app) {
     app.forms.showModal<Table>({});
 }
 
+// The real path of a save target: a console path, or the operator's own
+// place outside the data root.
+std::optional<QString> realPath(const App& app, const QString& path) {
+    if (QDir::isAbsolutePath(path)) return path;
+    return app.files.map(path);
+}
+
 bool sameFile(const App& app, const QString& a, const QString& b) {
-    const auto pa = app.files.map(a), pb = app.files.map(b);
+    const auto pa = realPath(app, a), pb = realPath(app, b);
     if (!pa || !pb) return false;
     const QFileInfo fa(*pa), fb(*pb);
     if (fa.absoluteFilePath() == fb.absoluteFilePath()) return true;
@@ -96,8 +104,11 @@ void Save_Log_File(App& app) {
     g.Save_File = *chosen;
     // The prefilled name is the file itself: it stays as it is.
     if (sameFile(app, g.Log_File, g.Save_File)) return;
-    // A copy that fails reaches the operator through the files' failure report.
-    app.files.copy(g.Log_File, g.Save_File);
+    const bool outside = QDir::isAbsolutePath(g.Save_File);
+    if (outside ? app.files.copyOut(g.Log_File, g.Save_File) : app.files.copy(g.Log_File, g.Save_File)) return;
+    const QString msg = QStringLiteral("ログファイルを保存できません: ") + g.Save_File;
+    app.reportFailure(msg);
+    app.dialogs.msgBox({msg, p.title, core::Buttons::OK, core::Icon::Warning, false});
 }
 
 }  // namespace views

@@ -1,0 +1,425 @@
+// The operator's own dialogs (Qt's file dialogs, message boxes and the page
+// set-up) driven with keys and clicks, with data roots spelt as a command
+// line or the environment may spell them.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QElapsedTimer>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPageSetupDialog>
+#include <QPointer>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <deque>
+#include <functional>
+#include <memory>
+
+#include "app/console.h"
+#include "app/wiring.h"
+#include "core/services.h"
+#include "mainwin/services.h"
+#include "support/test_app.h"
+#include "views/daily_report_window.h"
+#include "views/services.h"
+
+namespace {
+
+// Answers the dialogs a command opens, one step per dialog, from inside the
+// dialog's own event loop. A dialog that no step expects is rejected after a
+// while and the test fails, so nothing hangs.
+class DialogDriver {
+public:
+    using Step = std::function<bool(QDialog*)>;  // false: not the dialog it waits for
+
+    DialogDriver() {
+        tick_.setInterval(10);
+        QObject::connect(&tick_, &QTimer::timeout, [this] { poll(); });
+        tick_.start();
+        waited_.start();
+    }
+    ~DialogDriver() { EXPECT_TRUE(steps_.empty()) << steps_.size() << " dialog(s) never shown"; }
+
+    template <class T>
+    void then(std::function<void(T*)> act) {
+        steps_.push_back([act](QDialog* d) {
+            T* t = qobject_cast<T*>(d);
+            if (!t) return false;
+            act(t);
+            return true;
+        });
+    }
+
+private:
+    void poll() {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            auto* d = qobject_cast<QDialog*>(w);
+            if (!d || !d->isVisible()) continue;
+            if (!done_.contains(d) && !steps_.empty() && steps_.front()(d)) {
+                done_.push_back(d);
+                steps_.pop_front();
+                waited_.restart();
+                return;
+            }
+            if (waited_.elapsed() > 5000) {
+                ADD_FAILURE() << "unexpected dialog: " << d->metaObject()->className() << " "
+                              << d->windowTitle().toStdString();
+                done_.push_back(d);
+                d->reject();
+                return;
+            }
+        }
+    }
+
+    QTimer tick_;
+    QElapsedTimer waited_;
+    std::deque<Step> steps_;
+    QList<QPointer<QDialog>> done_;
+};
+
+// Types a path into a file dialog's name box and presses its accept button.
+void pick(QFileDialog* d, const QString& path) {
+    auto* edit = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    ASSERT_NE(edit, nullptr);
+    // Typed key by key, the dialog would step into each folder of the path as
+    // its slash is typed: the whole path goes in at once, as a paste would.
+    edit->setFocus();
+    edit->setText(path);
+    auto* box = d->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+    ASSERT_NE(box, nullptr);
+    QPushButton* ok =
+        box->button(d->acceptMode() == QFileDialog::AcceptSave ? QDialogButtonBox::Save : QDialogButtonBox::Open);
+    ASSERT_NE(ok, nullptr);
+    QTest::mouseClick(ok, Qt::LeftButton);
+}
+
+void pressCancel(QDialog* d) {
+    auto* box = d->findChild<QDialogButtonBox*>();
+    ASSERT_NE(box, nullptr);
+    QPushButton* cancel = box->button(QDialogButtonBox::Cancel);
+    ASSERT_NE(cancel, nullptr);
+    QTest::mouseClick(cancel, Qt::LeftButton);
+}
+
+// A console with the operator's dialogs on the root the command line gives.
+class RealDialogsTest : public ::testing::Test {
+protected:
+    void start(const QStringList& args) {
+        const app::CommandLine cl = app::parseCommandLine(QStringList{QStringLiteral("pradnex")} + args);
+        ASSERT_TRUE(cl.error.isEmpty());
+        QString failed;
+        app::prepareDataRoot(cl.root, &failed);
+        ASSERT_TRUE(failed.isEmpty());
+        core::AppOptions opt;
+        opt.root = cl.root;
+        opt.virtualTime = true;
+        for (int n = 1; n <= 30; ++n) opt.portDevices[n] = tmp.path() + QStringLiteral("/no-such-tty%1").arg(n);
+        app_ = std::make_unique<core::App>(opt);
+        app::wire(*app_);
+    }
+    core::App& app() { return *app_; }
+    core::Globals& g() { return app_->g; }
+    // Writes a file at a console path, folders and all.
+    QString put(const QString& logical, const QByteArray& bytes) {
+        const QString p = app().files.map(logical).value_or(QString());
+        QDir().mkpath(QFileInfo(p).path());
+        QFile f(p);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        return p;
+    }
+    // Picks `path` in the file dialog that `entry` opens; the text of the box that follows.
+    QString pickThenBox(const char* entry, const QString& path) {
+        QString text;
+        DialogDriver drive;
+        drive.then<QFileDialog>([&](QFileDialog* d) { pick(d, path); });
+        drive.then<QMessageBox>([&](QMessageBox* b) {
+            text = b->text();
+            QTest::mouseClick(b->button(QMessageBox::Ok), Qt::LeftButton);
+        });
+        app().entries.call(entry);
+        return text;
+    }
+    // A visible window of that caption.
+    static bool shown(const QString& caption) {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible() && w->windowTitle() == caption) return true;
+        return false;
+    }
+    static QByteArray read(const QString& real) {
+        QFile f(real);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+    QTemporaryDir tmp;
+    std::unique_ptr<core::App> app_;
+};
+
+const QString kMonthLog = QStringLiteral("C:\\GRP01\\ZR1\\Y2024\\M03\\CH05\\MnLog.TXT");
+
+// A month log picked in the open dialog reaches the month table, and its save
+// button copies it, whatever the spelling of the root.
+TEST_F(RealDialogsTest, PicksAreTakenWithEveryRootSpelling) {
+    const QString prevCwd = QDir::currentPath();
+    QDir::setCurrent(tmp.path());
+    struct Case {
+        const char* name;
+        QStringList args;
+        QByteArray xdg;
+        QString root;  // where the files lie
+    };
+    const QString abs = tmp.path() + QStringLiteral("/abs");
+    const Case cases[] = {
+        {"relative",
+         {QStringLiteral("--root"), QStringLiteral("rel/data")},
+         {},
+         tmp.path() + QStringLiteral("/rel/data")},
+        {"trailing slash", {QStringLiteral("--root"), abs + u'/'}, {}, abs},
+        {"doubled slash",
+         {},
+         QFile::encodeName(tmp.path() + QStringLiteral("/xdg/")),
+         tmp.path() + QStringLiteral("/xdg/pradnex")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.xdg.isEmpty())
+            qunsetenv("XDG_DATA_HOME");
+        else
+            qputenv("XDG_DATA_HOME", c.xdg);
+        start(c.args);
+        const QString file = put(kMonthLog, "24/03\r\n");
+        EXPECT_TRUE(QFileInfo(file).absoluteFilePath().startsWith(c.root)) << file.toStdString();
+        g().Grp_No = QStringLiteral("01");
+        g().Dl_YY = QStringLiteral("24");
+        g().Form_No = 13;
+        {
+            DialogDriver drive;
+            drive.then<QFileDialog>([&](QFileDialog* d) { pick(d, QStringLiteral("M03/CH05/MnLog.TXT")); });
+            app().entries.call("Open_Month_Log");
+        }
+        EXPECT_EQ(g().Log_File, kMonthLog);
+        EXPECT_TRUE(shown(QStringLiteral("月間子機ﾃﾞｰﾀの表示")));
+
+        const QString copy = c.root + QStringLiteral("/ZRDMLOG/COPY.TXT");
+        QDir().mkpath(c.root + QStringLiteral("/ZRDMLOG"));
+        {
+            DialogDriver drive;
+            drive.then<QFileDialog>([&](QFileDialog* d) { pick(d, copy); });
+            app().entries.call("Save_Log_File");
+        }
+        EXPECT_EQ(g().Save_File, QStringLiteral("C:\\ZRDMLOG\\COPY.TXT"));
+        EXPECT_EQ(read(copy), QByteArray("24/03\r\n"));
+        app_.reset();
+    }
+    qunsetenv("XDG_DATA_HOME");
+    QDir::setCurrent(prevCwd);
+}
+
+TEST_F(RealDialogsTest, SaveGoesWhereverTheOperatorPicksAndAFailureIsShown) {
+    start({QStringLiteral("--root"), tmp.path() + QStringLiteral("/data")});
+    auto& main = app().forms.show<core::Form1>();
+    put(kMonthLog, "24/03\r\n");
+    g().Log_File = kMonthLog;
+    const QString outside = tmp.path() + QStringLiteral("/stick");
+    QDir().mkpath(outside);
+    {
+        DialogDriver drive;
+        drive.then<QFileDialog>([&](QFileDialog* d) {
+            testkit::snap(d, QStringLiteral("save_dialog"));
+            pick(d, outside + QStringLiteral("/MnLog.TXT"));
+        });
+        app().entries.call("Save_Log_File");
+    }
+    EXPECT_EQ(read(outside + QStringLiteral("/MnLog.TXT")), QByteArray("24/03\r\n"));
+    EXPECT_EQ(g().Save_File, outside + QStringLiteral("/MnLog.TXT"));
+    EXPECT_TRUE(g().Status_Msg.isEmpty());
+
+    // A place nothing can be written to: a box and the status name it.
+    const QString bad = QStringLiteral("/proc/MnLog.TXT");
+    const QString boxText = pickThenBox("Save_Log_File", bad);
+    EXPECT_EQ(boxText, QStringLiteral("ログファイルを保存できません: ") + bad);
+    EXPECT_EQ(main.StatusBar1.Panel(2), boxText);
+    EXPECT_EQ(read(app().files.map(kMonthLog).value()), QByteArray("24/03\r\n"));
+}
+
+TEST_F(RealDialogsTest, AnOpenPickOutsideTheRootIsRefusedWithABox) {
+    start({QStringLiteral("--root"), tmp.path() + QStringLiteral("/data")});
+    const QString outside = tmp.path() + QStringLiteral("/stick/MnLog.TXT");
+    QDir().mkpath(tmp.path() + QStringLiteral("/stick"));
+    QFile f(outside);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    put(kMonthLog, "24/03\r\n");
+    g().Grp_No = QStringLiteral("01");
+    g().Dl_YY = QStringLiteral("24");
+    g().Form_No = 13;
+    const QString boxText = pickThenBox("Open_Day_Log", outside);
+    EXPECT_EQ(boxText, QStringLiteral("データフォルダの外にあるファイルは開けません: ") + outside);
+    EXPECT_TRUE(g().Log_File.isEmpty());
+    EXPECT_FALSE(shown(QStringLiteral("一日子機ﾃﾞｰﾀの表示")));
+}
+
+// A dialog whose folder is missing starts in the nearest folder above it
+// inside the root, and a pick from there is taken.
+TEST_F(RealDialogsTest, AMissingStartFolderOpensTheNearestOneAbove) {
+    start({QStringLiteral("--root"), tmp.path() + QStringLiteral("/data")});
+    const QString root = app().files.root();
+    g().Grp_No = QStringLiteral("01");
+    g().Form_No = 13;
+    g().Dl_YY = QStringLiteral("23");  // no year folder
+    QString startedIn;
+    {
+        DialogDriver drive;
+        drive.then<QFileDialog>([&](QFileDialog* d) {
+            startedIn = d->directory().absolutePath();
+            pressCancel(d);
+        });
+        app().entries.call("Open_Month_Log");
+    }
+    EXPECT_EQ(startedIn, root);
+
+    put(kMonthLog, "24/03\r\n");
+    {
+        DialogDriver drive;
+        drive.then<QFileDialog>([&](QFileDialog* d) {
+            startedIn = d->directory().absolutePath();
+            pick(d, QStringLiteral("Y2024/M03/CH05/MnLog.TXT"));
+        });
+        app().entries.call("Open_Month_Log");
+    }
+    EXPECT_EQ(startedIn, root + QStringLiteral("/GRP01/ZR1"));
+    EXPECT_EQ(g().Log_File, kMonthLog);
+
+    // The save dialog keeps the file name when the file's folder is gone.
+    g().Log_File = QStringLiteral("C:\\ZRDMLOG\\GONE\\DMD2403.TXT");
+    QString name;
+    {
+        DialogDriver drive;
+        drive.then<QFileDialog>([&](QFileDialog* d) {
+            startedIn = d->directory().absolutePath();
+            name = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text();
+            pressCancel(d);
+        });
+        app().entries.call("Save_Log_File");
+    }
+    EXPECT_EQ(startedIn, root);
+    EXPECT_EQ(name, QStringLiteral("DMD2403.TXT"));
+}
+
+// The page size of the first page of a PDF, in points.
+QSizeF pdfPage(const QString& file) {
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    const auto m = QRegularExpression(QStringLiteral("/MediaBox\\s*\\[\\s*0\\s+0\\s+([\\d.]+)\\s+([\\d.]+)"))
+                       .match(QString::fromLatin1(f.readAll()));
+    return m.hasMatch() ? QSizeF(m.captured(1).toDouble(), m.captured(2).toDouble()) : QSizeF();
+}
+
+// Presses OK in the box that asks before the daily report prints.
+void confirmPrint(DialogDriver& drive) {
+    drive.then<QMessageBox>([](QMessageBox* b) {
+        EXPECT_EQ(b->text(), QStringLiteral("日報の印刷を開始します"));
+        QTest::mouseClick(b->button(QMessageBox::Ok), Qt::LeftButton);
+    });
+}
+
+TEST_F(RealDialogsTest, PrinterSetUpChoosesThePageTheReportPrintsOn) {
+    start({QStringLiteral("--root"), tmp.path() + QStringLiteral("/data")});
+    const QString pdf = tmp.path() + QStringLiteral("/report.pdf");
+    app().printer.setPdfOutput(pdf);
+    auto& main = app().forms.show<core::Form1>();
+    auto& report = app().forms.show<views::Form11>();
+    main.StatusBar1.setPanel(2, QStringLiteral("before"));
+    const QString status = g().Status_Msg;
+
+    auto setUp = [&](const char* orientation, bool accept) {
+        DialogDriver drive;
+        drive.then<QPageSetupDialog>([&](QPageSetupDialog* d) {
+            auto* radio = d->findChild<QRadioButton*>(QString::fromLatin1(orientation));
+            ASSERT_NE(radio, nullptr);
+            testkit::snap(d, QStringLiteral("page_setup"));
+            radio->setFocus();
+            QTest::keyClick(radio, Qt::Key_Space);
+            EXPECT_TRUE(radio->isChecked());
+            if (accept) {
+                auto* box = d->findChild<QDialogButtonBox*>();
+                QTest::mouseClick(box->button(QDialogButtonBox::Ok), Qt::LeftButton);
+            } else {
+                pressCancel(d);
+            }
+        });
+        // The menu item's own shortcut, on the main window.
+        main.widget()->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(main.widget()));
+        QTest::keyClick(main.widget(), Qt::Key_P, Qt::ControlModifier);
+    };
+    setUp("landscape", true);
+    {
+        DialogDriver drive;
+        confirmPrint(drive);
+        report.Command2.click();
+    }
+    QSizeF page = pdfPage(pdf);
+    EXPECT_GT(page.width(), page.height()) << page.width() << "x" << page.height();
+
+    // Cancelled: the choice stays as it was, nothing is closed, no status set.
+    setUp("portrait", false);
+    EXPECT_TRUE(app().forms.loaded<views::Form11>());
+    EXPECT_EQ(main.StatusBar1.Panel(2), QStringLiteral("before"));
+    EXPECT_EQ(g().Status_Msg, status);
+    QFile::remove(pdf);
+    {
+        DialogDriver drive;
+        confirmPrint(drive);
+        report.Command2.click();
+    }
+    page = pdfPage(pdf);
+    EXPECT_GT(page.width(), page.height()) << page.width() << "x" << page.height();
+}
+
+TEST_F(RealDialogsTest, APrintThatCannotBeMadeIsShownInABox) {
+    struct Case {
+        const char* name;
+        QString pdf;  // empty: the system's printer
+        QString why;
+    };
+    const Case cases[] = {
+        {"no printer", {}, QStringLiteral("プリンタがありません")},
+        {"failed output", tmp.path() + QStringLiteral("/no/such/folder/r.pdf"), QStringLiteral("印刷できません")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.pdf.isEmpty() && !QPrinterInfo::defaultPrinter().isNull()) continue;  // a machine with a printer
+        start({QStringLiteral("--root"), tmp.path() + QStringLiteral("/data")});
+        app().printer.setPdfOutput(c.pdf);
+        auto& main = app().forms.show<core::Form1>();
+        auto& report = app().forms.show<views::Form11>();
+        QString boxText;
+        {
+            DialogDriver drive;
+            confirmPrint(drive);
+            drive.then<QMessageBox>([&](QMessageBox* b) {
+                boxText = b->text();
+                EXPECT_EQ(b->icon(), QMessageBox::Warning);
+                QTest::mouseClick(b->button(QMessageBox::Ok), Qt::LeftButton);
+            });
+            report.Command2.click();
+        }
+        const QString msg = QStringLiteral("日報を印刷できません: ") + c.why;
+        EXPECT_EQ(boxText, msg);
+        EXPECT_EQ(report.StatusBar1.Panel(2), msg);
+        EXPECT_EQ(main.StatusBar1.Panel(2), msg);
+        app_.reset();
+    }
+}
+
+}  // namespace
