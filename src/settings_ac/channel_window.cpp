@@ -22,7 +22,7 @@ core::SettingsSelection ChannelWindow::shownSelection() const { return core::cur
 void ChannelWindow::load() {
     for (int c = 0; c < spec_.cols; ++c) {
         MSFlexGrid1.setColWidth(c, spec_.widths.at(c));
-        MSFlexGrid1.setColAlignment(c, ui::Align::Center);
+        MSFlexGrid1.setColAlignment(c, c == 0 && !spec_.centreLabels ? ui::Align::General : ui::Align::Center);
         MSFlexGrid1.setFixedAlignment(c, ui::Align::Center);
         MSFlexGrid1.setTextMatrix(0, c, spec_.headings.value(c));
     }

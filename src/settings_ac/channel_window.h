@@ -25,6 +25,8 @@ struct ChannelSpec {
     QStringList rowTexts;     // column 0 of rows 1 and on
     QString pickText;  // Status_Msg of a pick, followed by two digits ("  季節帯設定条件の設定　: CH_")
     bool pickSetsFormNo = true;
+    // Row labels centred like the cells, or left with their leading blanks.
+    bool centreLabels = true;
 };
 
 class ChannelWindow : public SettingsWindow, public core::SettingsView {

@@ -24,6 +24,7 @@ ChannelSpec channelSpec() {
     c.pickText = QStringLiteral("  曜日制御の実行 設定　: CH_");
     // Only the opener sets this window's number.
     c.pickSetsFormNo = false;
+    c.centreLabels = false;
     return c;
 }
 

@@ -14,6 +14,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QStylePainter>
 
 #include "ui/twips.h"
 #include "ui/window.h"
@@ -224,13 +225,44 @@ void ListBox::setBackColor(const QColor& c) { paintBack(w_, c); }
 void ListBox::place(int l, int t, int wd, int h) { placeWidget(w_, l, t, wd, h); }
 
 // ---- ComboBox
+namespace {
+// A text set by the window shows as the chooser's own text, in the ordinary
+// colour, where Qt would show a grey placeholder or the chosen item.
+class TextCombo : public QComboBox {
+public:
+    using QComboBox::QComboBox;
+    void setShownText(const QString& text, bool on) {
+        shown_ = text;
+        on_ = on;
+        setAccessibleName(on ? text : QString());
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent* e) override {
+        if (!on_) return QComboBox::paintEvent(e);
+        QStylePainter p(this);
+        QStyleOptionComboBox opt;
+        initStyleOption(&opt);
+        opt.currentText = shown_;
+        opt.currentIcon = QIcon();
+        p.drawComplexControl(QStyle::CC_ComboBox, opt);
+        p.drawControl(QStyle::CE_ComboBoxLabel, opt);
+    }
+
+private:
+    QString shown_;
+    bool on_ = false;
+};
+}  // namespace
+
 ComboBox::ComboBox(Window& parent, const QString& name) {
-    w_ = new QComboBox(parent.body());
+    w_ = new TextCombo(parent.body());
     w_->setObjectName(name);
     w_->setCurrentIndex(-1);
     QObject::connect(w_, &QComboBox::activated, [this](int) {
         if (fromCode_) return;
-        hasOverride_ = false;
+        setOverride(QString(), false);
         if (onClick) onClick();
     });
 }
@@ -250,14 +282,15 @@ void ComboBox::setListIndex(int i) {
     fromCode_ = true;
     w_->setCurrentIndex(i);
     fromCode_ = false;
-    hasOverride_ = false;
+    setOverride(QString(), false);
     if (onClick) onClick();
 }
 QString ComboBox::Text() const { return hasOverride_ ? text_ : w_->currentText(); }
-void ComboBox::setText(const QString& text) {
+void ComboBox::setText(const QString& text) { setOverride(text, true); }
+void ComboBox::setOverride(const QString& text, bool on) {
     text_ = text;
-    hasOverride_ = true;
-    w_->setPlaceholderText(text);
+    hasOverride_ = on;
+    static_cast<TextCombo*>(w_)->setShownText(text, on);
 }
 void ComboBox::place(int l, int t, int wd, int h) { placeWidget(w_, l, t, wd, h); }
 

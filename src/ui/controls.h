@@ -134,6 +134,7 @@ public:
     std::function<void()> onClick;
 
 private:
+    void setOverride(const QString& text, bool on);
     QComboBox* w_;
     bool fromCode_ = false;
     bool hasOverride_ = false;

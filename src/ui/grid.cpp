@@ -1,6 +1,9 @@
 #include "ui/grid.h"
 
 #include <QHeaderView>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
@@ -17,36 +20,206 @@ constexpr int kCustomColour = Qt::UserRole + 1;
 
 Qt::Alignment toQt(Align a) {
     switch (a) {
-        case Align::Left: return Qt::AlignLeft | Qt::AlignVCenter;
-        case Align::LeftBottom: return Qt::AlignLeft | Qt::AlignBottom;
-        case Align::Center: return Qt::AlignCenter;
-        case Align::Right: return Qt::AlignRight | Qt::AlignVCenter;
-        case Align::General: break;
+        case Align::Left:
+            return Qt::AlignLeft | Qt::AlignVCenter;
+        case Align::LeftBottom:
+            return Qt::AlignLeft | Qt::AlignBottom;
+        case Align::Center:
+            return Qt::AlignCenter;
+        case Align::Right:
+            return Qt::AlignRight | Qt::AlignVCenter;
+        case Align::General:
+            break;
     }
-    return Qt::AlignLeft | Qt::AlignVCenter;
+    return Qt::AlignLeft | Qt::AlignVCenter;  // General is decided per text when painted
 }
 
-// A TAB inside a cell's text shows as a blank (a tab stop would push the rest
-// out of a narrow cell); the text itself keeps it.
+// Cells are painted as the windows' grids expect: a TAB shows as a blank (a
+// tab stop would push the rest out of a narrow cell; the text itself keeps
+// it), a text too long for its cell is clipped, never shortened to "…", and
+// the current cell keeps its own colour with at most a thin focus frame.
 class CellDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
+    static constexpr int kPadding = 2;
+
     QString displayText(const QVariant& value, const QLocale& locale) const override {
         QString s = QStyledItemDelegate::displayText(value, locale);
         s.replace(u'\t', u' ');
         return s;
     }
+    // General alignment: numbers to the right, other texts to the left.
+    static Qt::Alignment alignment(const QModelIndex& index, const QString& text) {
+        const QVariant set = index.data(Qt::TextAlignmentRole);
+        if (set.isValid()) return Qt::Alignment(set.toInt());
+        bool number = false;
+        text.trimmed().toDouble(&number);
+        return (number ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
+    }
+    void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QStyleOptionViewItem opt = option;
+        initStyleOption(&opt, index);
+        // A transparent highlight means "never highlight": selected cells keep their colour.
+        const QBrush highlight = opt.palette.brush(QPalette::Highlight);
+        const bool marked = (opt.state & QStyle::State_Selected) && highlight.color().alpha() > 0;
+        const QBrush back = marked ? highlight : opt.backgroundBrush;
+        if (back.style() != Qt::NoBrush) p->fillRect(opt.rect, back);
+        const QVariant fore = index.data(Qt::ForegroundRole);
+        const QColor pen = marked ? opt.palette.color(QPalette::HighlightedText)
+                                  : (fore.isValid() ? fore.value<QBrush>().color() : opt.palette.color(QPalette::Text));
+        p->save();
+        p->setClipRect(opt.rect);
+        p->setFont(opt.font);
+        p->setPen(pen);
+        const QString text = displayText(index.data(Qt::DisplayRole), opt.locale);
+        p->drawText(opt.rect.adjusted(kPadding, 0, -kPadding, 0), int(alignment(index, text)) | Qt::TextSingleLine,
+                    text);
+        if (opt.state & QStyle::State_HasFocus) {
+            p->setPen(QPen(pen, 1, Qt::DotLine));
+            p->drawRect(opt.rect.adjusted(0, 0, -1, -1));
+        }
+        p->restore();
+    }
+};
+
+// Fixed rows and columns stay put while the rest scrolls: the table hides them
+// and keeps a margin where small views of the same model show them, scrolled
+// along with the table in the one direction they follow.
+class FrozenView : public QTableView {
+public:
+    FrozenView(QTableView* table, bool followX, bool followY) : QTableView(table) {
+        setModel(table->model());
+        setItemDelegate(new CellDelegate(this));
+        horizontalHeader()->hide();
+        verticalHeader()->hide();
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setHorizontalScrollMode(table->horizontalScrollMode());
+        setVerticalScrollMode(table->verticalScrollMode());
+        setFrameShape(QFrame::NoFrame);
+        setSelectionMode(QAbstractItemView::NoSelection);
+        setFocusPolicy(Qt::NoFocus);
+        setEditTriggers(QAbstractItemView::NoEditTriggers);
+        setWordWrap(false);
+        // Clicks and the wheel belong to the table behind.
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        if (followX)
+            connect(table->horizontalScrollBar(), &QScrollBar::valueChanged, horizontalScrollBar(),
+                    &QScrollBar::setValue);
+        if (followY)
+            connect(table->verticalScrollBar(), &QScrollBar::valueChanged, verticalScrollBar(), &QScrollBar::setValue);
+    }
+};
+
+// Reports presses and releases of the left button on the table's cells.
+class PressWatcher : public QObject {
+public:
+    PressWatcher(QObject* parent, std::function<void(bool pressed, QPoint at)> seen)
+        : QObject(parent), seen_(std::move(seen)) {}
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonRelease) {
+            auto* m = static_cast<QMouseEvent*>(e);
+            if (m->button() == Qt::LeftButton) seen_(e->type() == QEvent::MouseButtonPress, m->position().toPoint());
+        }
+        return QObject::eventFilter(o, e);
+    }
+
+private:
+    std::function<void(bool, QPoint)> seen_;
+};
+
+class GridTable : public QTableWidget {
+public:
+    GridTable(int rows, int cols, int fixedRows, int fixedCols, QWidget* parent)
+        : QTableWidget(rows, cols, parent),
+          fixedRows_(std::min(fixedRows, rows)),
+          fixedCols_(std::min(fixedCols, cols)) {
+        horizontalHeader()->hide();
+        verticalHeader()->hide();
+        if (fixedRows_ > 0) top_ = new FrozenView(this, true, false);
+        if (fixedCols_ > 0) left_ = new FrozenView(this, false, true);
+        if (fixedRows_ > 0 && fixedCols_ > 0) corner_ = new FrozenView(this, false, false);
+        for (int r = 0; r < rows; ++r) {
+            const bool fixed = r < fixedRows_;
+            setRowHidden(r, fixed);
+            if (top_) top_->setRowHidden(r, !fixed);
+            if (corner_) corner_->setRowHidden(r, !fixed);
+            if (left_) left_->setRowHidden(r, fixed);
+        }
+        for (int c = 0; c < cols; ++c) {
+            const bool fixed = c < fixedCols_;
+            setColumnHidden(c, fixed);
+            if (left_) left_->setColumnHidden(c, !fixed);
+            if (corner_) corner_->setColumnHidden(c, !fixed);
+            if (top_) top_->setColumnHidden(c, fixed);
+        }
+        fixedWidths_.assign(fixedCols_, horizontalHeader()->defaultSectionSize());
+        connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int c, int, int w) {
+            if (top_ && c >= fixedCols_) top_->setColumnWidth(c, w);
+        });
+        connect(verticalHeader(), &QHeaderView::sectionResized, this, [this](int r, int, int h) {
+            if (left_ && r >= fixedRows_) left_->setRowHeight(r, h);
+        });
+    }
+
+    bool isFixedColumn(int c) const { return c < fixedCols_; }
+    int fixedWidth(int c) const { return fixedWidths_[c]; }
+    void setFixedWidth(int c, int px) {
+        fixedWidths_[c] = px;
+        if (left_) left_->setColumnWidth(c, px);
+        if (corner_) corner_->setColumnWidth(c, px);
+        updateGeometries();
+    }
+    void refreshFrozen() {
+        for (QTableView* v : {top_, left_, corner_})
+            if (v) v->viewport()->update();
+    }
+
+protected:
+    void updateGeometries() override {
+        QTableWidget::updateGeometries();
+        // Fixed rows are as high as the table's rows.
+        const int rowH = verticalHeader()->defaultSectionSize();
+        for (QTableView* v : {top_, corner_})
+            if (v)
+                for (int r = 0; r < fixedRows_; ++r) v->setRowHeight(r, rowH);
+        if (left_) left_->verticalHeader()->setDefaultSectionSize(rowH);
+        int fw = 0;
+        for (int c = 0; c < fixedCols_; ++c) fw += fixedWidths_[c];
+        const int fh = fixedRows_ * rowH;
+        setViewportMargins(fw, fh, 0, 0);
+        const QRect vp = viewport()->geometry();
+        if (top_) top_->setGeometry(vp.x(), vp.y() - fh, vp.width(), fh);
+        if (left_) left_->setGeometry(vp.x() - fw, vp.y(), fw, vp.height());
+        if (corner_) corner_->setGeometry(vp.x() - fw, vp.y() - fh, fw, fh);
+        if (top_) top_->horizontalScrollBar()->setValue(horizontalScrollBar()->value());
+        if (left_) left_->verticalScrollBar()->setValue(verticalScrollBar()->value());
+    }
+
+private:
+    int fixedRows_, fixedCols_;
+    FrozenView* top_ = nullptr;
+    FrozenView* left_ = nullptr;
+    FrozenView* corner_ = nullptr;
+    std::vector<int> fixedWidths_;
 };
 }  // namespace
 
 Grid::Grid(Window& parent, const QString& name, int rows, int cols, int fixedRows, int fixedCols)
-    : rows_(rows), cols_(cols), fixedRows_(fixedRows), fixedCols_(fixedCols),
-      row_(std::min(fixedRows, rows - 1)), col_(std::min(fixedCols, cols - 1)), rowSel_(row_), colSel_(col_),
-      colAlign_(cols, Align::General), fixedAlign_(cols, Align::General), fixedAlignSet_(cols, false) {
-    w_ = new QTableWidget(rows, cols, parent.body());
+    : rows_(rows),
+      cols_(cols),
+      fixedRows_(fixedRows),
+      fixedCols_(fixedCols),
+      row_(std::min(fixedRows, rows - 1)),
+      col_(std::min(fixedCols, cols - 1)),
+      rowSel_(row_),
+      colSel_(col_),
+      colAlign_(cols, Align::General),
+      fixedAlign_(cols, Align::General) {
+    w_ = new GridTable(rows, cols, fixedRows, fixedCols, parent.body());
     w_->setObjectName(name);
-    w_->horizontalHeader()->hide();
-    w_->verticalHeader()->hide();
     w_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     w_->setSelectionMode(QAbstractItemView::ContiguousSelection);
     w_->setWordWrap(false);
@@ -58,7 +231,6 @@ Grid::Grid(Window& parent, const QString& name, int rows, int cols, int fixedRow
             for (int c = 0; c < cols; ++c) {
                 auto* it = new QTableWidgetItem;
                 if (isFixed(r, c)) it->setFlags(Qt::ItemIsEnabled);
-                it->setTextAlignment(toQt(Align::General));
                 w_->setItem(r, c, it);
                 applyColours(r, c);
             }
@@ -66,11 +238,26 @@ Grid::Grid(Window& parent, const QString& name, int rows, int cols, int fixedRow
     }
     setBackColorSel(backSel_);
     QObject::connect(w_, &QTableWidget::itemSelectionChanged, [this] { syncFromWidget(); });
+    QObject::connect(w_, &QTableWidget::currentCellChanged, [this] { syncFromWidget(); });
     QObject::connect(w_, &QTableWidget::cellClicked, [this](int r, int c) {
         if (isFixed(r, c)) return;
         syncFromWidget();
         if (onClick) onClick();
     });
+    // A drag that ends on another cell is a click too, as in a press and
+    // release on one cell (that one Qt reports itself).
+    w_->viewport()->installEventFilter(new PressWatcher(w_, [this](bool pressed, QPoint at) {
+        const QModelIndex cell = w_->indexAt(at);
+        if (pressed) {
+            pressedAt_ = cell;
+            return;
+        }
+        const QModelIndex from = pressedAt_;
+        pressedAt_ = QPersistentModelIndex();
+        if (!from.isValid() || !cell.isValid() || cell == from || isFixed(from.row(), from.column())) return;
+        syncFromWidget();
+        if (onClick) onClick();
+    }));
     showSelection();
 }
 
@@ -134,20 +321,35 @@ void Grid::showSelection() {
     syncing_ = false;
 }
 
+// The selection is what is highlighted: the bounding rectangle of the selected
+// ranges, without fixed cells. Row/Col stay on the cell the selection grew
+// from (where the drag started, or where the cursor was before shift+arrows);
+// RowSel/ColSel are the opposite corner. Qt may report a grown selection
+// before it moves its current cell, so the current cell is not trusted here.
 void Grid::syncFromWidget() {
     if (syncing_) return;
     const auto ranges = w_->selectedRanges();
-    const int cr = w_->currentRow(), cc = w_->currentColumn();
-    if (ranges.isEmpty() || cr < 0 || cc < 0) return;
-    const auto& rg = ranges.first();
-    // Fixed cells are never part of a selection.
-    const int top = std::max(rg.topRow(), fixedRows_), left = std::max(rg.leftColumn(), fixedCols_);
-    const int bottom = rg.bottomRow(), right = rg.rightColumn();
+    if (ranges.isEmpty()) return;
+    int top = rows_, left = cols_, bottom = -1, right = -1;
+    for (const auto& rg : ranges) {
+        top = std::min(top, rg.topRow());
+        left = std::min(left, rg.leftColumn());
+        bottom = std::max(bottom, rg.bottomRow());
+        right = std::max(right, rg.rightColumn());
+    }
+    top = std::max(top, fixedRows_);
+    left = std::max(left, fixedCols_);
     if (top > bottom || left > right) return;
-    row_ = std::clamp(cr, top, bottom);
-    col_ = std::clamp(cc, left, right);
-    rowSel_ = (row_ == top) ? bottom : top;
-    colSel_ = (col_ == left) ? right : left;
+    // The anchor keeps its corner; a new single cell, or a corner it no longer
+    // holds, makes a new anchor at the corner away from Qt's current cell.
+    auto pick = [](int anchor, int lo, int hi, int current) {
+        if (lo == hi || anchor == lo || anchor == hi) return lo == hi ? lo : anchor;
+        return current >= hi ? lo : (current <= lo ? hi : lo);
+    };
+    row_ = pick(row_, top, bottom, w_->currentRow());
+    col_ = pick(col_, left, right, w_->currentColumn());
+    rowSel_ = row_ == top ? bottom : top;
+    colSel_ = col_ == left ? right : left;
 }
 
 void Grid::fillSelection(const QString& text) {
@@ -243,10 +445,18 @@ void Grid::setColWidth(int c, int twips) {
         ++outOfRange_;
         return;
     }
-    w_->setColumnWidth(c, twipsToPx(twips));
+    auto* t = static_cast<GridTable*>(w_);
+    if (t->isFixedColumn(c))
+        t->setFixedWidth(c, twipsToPx(twips));
+    else
+        w_->setColumnWidth(c, twipsToPx(twips));
 }
 
-int Grid::ColWidth(int c) const { return (c >= 0 && c < cols_) ? w_->columnWidth(c) * 15 : 0; }
+int Grid::ColWidth(int c) const {
+    if (c < 0 || c >= cols_) return 0;
+    auto* t = static_cast<GridTable*>(w_);
+    return (t->isFixedColumn(c) ? t->fixedWidth(c) : w_->columnWidth(c)) * 15;
+}
 
 void Grid::setColAlignment(int c, Align a) {
     if (c < 0 || c >= cols_) return;
@@ -257,15 +467,18 @@ void Grid::setColAlignment(int c, Align a) {
 void Grid::setFixedAlignment(int c, Align a) {
     if (c < 0 || c >= cols_) return;
     fixedAlign_[c] = a;
-    fixedAlignSet_[c] = true;
     applyAlignment(c);
 }
 
+// Heading rows take the column's fixed alignment, every other cell (the
+// labels of fixed columns too) the column's alignment.
 void Grid::applyAlignment(int c) {
     for (int r = 0; r < rows_; ++r) {
-        const bool fixed = isFixed(r, c);
-        const Align a = (fixed && fixedAlignSet_[c]) ? fixedAlign_[c] : colAlign_[c];
-        item(r, c)->setTextAlignment(toQt(a));
+        const Align a = r < fixedRows_ ? fixedAlign_[c] : colAlign_[c];
+        if (a == Align::General)
+            item(r, c)->setData(Qt::TextAlignmentRole, QVariant());
+        else
+            item(r, c)->setTextAlignment(toQt(a));
     }
 }
 
@@ -285,7 +498,10 @@ bool Grid::Visible() const { return !w_->isHidden(); }
 void Grid::setVisible(bool on) {
     w_->model()->blockSignals(!on);
     w_->setVisible(on);
-    if (on) w_->viewport()->update();
+    if (on) {
+        w_->viewport()->update();
+        static_cast<GridTable*>(w_)->refreshFrozen();
+    }
 }
 void Grid::place(int l, int t, int wd, int h) { placeWidget(w_, l, t, wd, h); }
 

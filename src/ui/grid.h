@@ -1,7 +1,9 @@
 #pragma once
 // The grid of the windows: rows and columns counted from 0 with the fixed ones
 // included, a current cell and a rectangular selection of non-fixed cells.
+// Fixed rows and columns stay on screen while the rest scrolls.
 #include <QColor>
+#include <QPersistentModelIndex>
 #include <QString>
 #include <functional>
 
@@ -33,7 +35,8 @@ public:
     // From code: the cell becomes current and the selection collapses to it.
     void setRow(int r);
     void setCol(int c);
-    // Operator-style rectangular selection (anchor = current cell); fixed cells excluded.
+    // Operator-style rectangular selection from (r1, c1), where a drag starts, to
+    // (r2, c2); fixed cells excluded.
     void select(int r1, int c1, int r2, int c2);
 
     QString Text() const { return TextMatrix(row_, col_); }
@@ -58,7 +61,9 @@ public:
     void setBackColorBkg(const QColor& c);
     void setColWidth(int c, int twips);
     int ColWidth(int c) const;
+    // Cells of the column below the heading rows (labels of fixed columns too).
     void setColAlignment(int c, Align a);
+    // The column's cells in the heading rows.
     void setFixedAlignment(int c, Align a);
 
     bool HighLight() const { return highlight_; }
@@ -86,10 +91,10 @@ private:
     int row_, col_, rowSel_, colSel_;
     bool highlight_ = true;
     bool syncing_ = false;
+    QPersistentModelIndex pressedAt_;
     mutable int outOfRange_ = 0;
     QColor back_{255, 255, 255}, backFixed_{192, 192, 192}, backSel_{0, 0, 128};
     std::vector<Align> colAlign_, fixedAlign_;
-    std::vector<bool> fixedAlignSet_;
 };
 
 }  // namespace ui

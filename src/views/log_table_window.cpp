@@ -59,6 +59,8 @@ void LogTableWindow::Form_Load() {
     temperature_ = app.g.Temp_Mode == QLatin1String("ON");
     auto& grid = MSFlexGrid1;
     centreColumns(grid, kTimeWidth, d_.valueWidth);
+    // The values keep the grid's general alignment; only headings and times are centred.
+    for (int c = 1; c < grid.Cols(); ++c) grid.setColAlignment(c, ui::Align::General);
     for (int r = 1; r < grid.Rows(); ++r) grid.setTextMatrix(r, 0, halfHourLabel((r - 1) % 48));
     grid.setTextMatrix(0, 0, d_.corner);
     for (int c = 1; c <= kValueCols; ++c)

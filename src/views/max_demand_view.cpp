@@ -53,6 +53,8 @@ void Form10::Form_Load() {
     viewMM = core::mid(today, 6, 2);
 
     centreColumns(MSFlexGrid1, 1300, 900);
+    // Of the headings only the first three are centred.
+    for (int c = 3; c < MSFlexGrid1.Cols(); ++c) MSFlexGrid1.setFixedAlignment(c, ui::Align::General);
     const char* titles[] = {"日付", "最大電力値", "発生時刻"};
     for (int r = 0; r < 3; ++r) MSFlexGrid1.setTextMatrix(r, 0, QString::fromUtf8(titles[r]));
     for (int d = 1; d <= 31; ++d) MSFlexGrid1.setTextMatrix(0, d, QStringLiteral("%1_日").arg(d));

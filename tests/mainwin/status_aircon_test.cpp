@@ -59,6 +59,7 @@ TEST_F(AirconStatusTest, CellsTakeTheRunStateThenTheOperatingStateAndSkipMarks) 
         EXPECT_EQ(f.MSFlexGrid1.TextMatrix(1, i + 1), QString::fromUtf8(cases[i].text)) << cases[i].field;
         EXPECT_EQ(f.MSFlexGrid1.cellBackColorAt(1, i + 1), cases[i].color) << cases[i].field;
     }
+    testkit::snap(f.widget(), QStringLiteral("form1_states"));
 
     // More operating states on slave 5 (row 2, columns 11-20).
     const struct {

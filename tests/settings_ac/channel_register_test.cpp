@@ -7,8 +7,10 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include "core/sjis.h"
 #include "settings_ac/channel_register_form9.h"
 #include "settings_ac/services.h"
+#include "support/pointer.h"
 #include "support/settings_windows.h"
 
 namespace {
@@ -165,6 +167,25 @@ TEST_F(ChannelRegisterTest, TheClickCopyNeverWipesADraggedRange) {
     typeText(w, "Z");  // the operator types: the whole range takes it
     EXPECT_EQ(w.MSFlexGrid1.TextMatrix(2, 2), "Z");
     EXPECT_EQ(w.MSFlexGrid1.TextMatrix(3, 2), "Z");
+}
+
+// A drag up the control-number column, then typing: every dragged record
+// takes the number, in the file and in the frame.
+TEST_F(ChannelRegisterTest, TypingAfterADragReachesEveryDraggedRecord) {
+    Form9& w = open();
+    w.MSFlexGrid1.setTextMatrix(4, Rec::ControlNo, "07");
+    testkit::dragCells(w.MSFlexGrid1.widget(), 4, Rec::ControlNo, 2, Rec::ControlNo);
+    EXPECT_EQ(w.Text1.Text(), "07");  // the release clicks: the box takes the first cell
+    typeText(w, "12");
+    for (int r = 1; r <= 5; ++r)
+        EXPECT_EQ(w.MSFlexGrid1.TextMatrix(r, Rec::ControlNo), (r >= 2 && r <= 4) ? "12" : "") << r;
+    sent();
+    w.Command3.click();
+    EXPECT_EQ(sent(), QStringList{QStringLiteral("E101TCNW01") + "00" + QStringLiteral("12").repeated(3) +
+                                  QStringLiteral("00").repeated(6) + QStringLiteral("0").repeated(10)});
+    const QStringList lines = core::fromSjis(t.readRaw(core::chNameFile("01", 1))).split(QStringLiteral("\r\n"));
+    ASSERT_GE(lines.size(), 5);
+    for (int r = 1; r <= 5; ++r) EXPECT_EQ(lines[r - 1].split(u'\t').value(6), (r >= 2 && r <= 4) ? "12" : "") << r;
 }
 
 }  // namespace

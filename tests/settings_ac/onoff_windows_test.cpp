@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "channel_settings_support.h"
+#include "support/pointer.h"
 
 namespace {
 
@@ -111,6 +112,38 @@ TEST_F(OnOffWindows, AlarmOneLineFillsCautionAndFillsReachOnlyTheSelection) {
     EXPECT_EQ(w.MSFlexGrid1.TextMatrix(2, 3), kOnWide);
     EXPECT_EQ(w.MSFlexGrid1.TextMatrix(3, 4), kOnWide);
     EXPECT_EQ(w.MSFlexGrid1.TextMatrix(1, 4), kOffWide);
+}
+
+// Rows dragged over with the pointer, either way, or taken with shift+arrows
+// are the rows turned on, in the file and in the frame.
+TEST_F(OnOffWindows, ControlRowsDraggedOrShiftedAreTheRowsTurnedOn) {
+    toolbar(2);
+    Form20& w = window<Form20>();
+    QTableWidget* grid = w.MSFlexGrid1.widget();
+    struct Case {
+        std::function<void()> take;
+        const char* flags;
+    };
+    const Case cases[] = {
+        {[&] { testkit::dragCells(grid, 2, 2, 2, 2); }, "01000000"},
+        {[&] { testkit::dragCells(grid, 2, 2, 3, 2); }, "01100000"},
+        {[&] { testkit::dragCells(grid, 2, 2, 4, 2); }, "01110000"},
+        {[&] { testkit::dragCells(grid, 8, 2, 5, 2); }, "00001111"},
+        {[&] { testkit::dragCells(grid, 4, 2, 2, 2); }, "01110000"},
+        {[&] { testkit::dragCells(grid, 1, 2, 8, 2); }, "11111111"},
+        {[&] { testkit::dragCells(grid, 8, 2, 1, 2); }, "11111111"},
+        {[&] { testkit::shiftArrows(grid, 6, 2, Qt::Key_Up, 2); }, "00011100"},
+        {[&] { testkit::shiftArrows(grid, 3, 2, Qt::Key_Down, 1); }, "00110000"},
+    };
+    for (const Case& k : cases) {
+        w.MSFlexGrid1.select(1, 2, 8, 2);
+        press(w.Command5);
+        k.take();
+        press(w.Command4);
+        press(w.Command1);
+        EXPECT_EQ(t.readRaw(kContOff1), QByteArray(k.flags) + "\r\n");
+        EXPECT_EQ(sent(), QStringList{QStringLiteral("E101ONW01") + QLatin1String(k.flags)});
+    }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "settings_ac/services.h"
+#include "support/pointer.h"
 #include "support/settings_windows.h"
 
 namespace {
@@ -73,6 +74,24 @@ TEST_F(RateBlockTest, APercentPickedUnderCautionGoesAsItsCodeAndReadsBackAsATime
                  "0202" + QByteArray("10").repeated(6) + QByteArray("20").repeated(8) + QByteArray("00").repeated(8) +
                      QByteArray("05").repeated(8));
     EXPECT_EQ(w.MSFlexGrid1.TextMatrix(1, 2), QStringLiteral("02 _秒"));
+}
+
+// A value picked from the list goes into every cell dragged over, whichever
+// way the drag went.
+TEST_F(RateBlockTest, APickReachesEveryDraggedCell) {
+    const QString file = QStringLiteral("C:\\ZRDAT\\ZR1\\GRP01\\ALRM_CONT1.TXT");
+    t.writeRaw(file, core::toSjis(QStringLiteral("10 _%\t20 _%\t休止\t05 _%\r\n")).repeated(8));
+    Form8& w = forcedStop();
+    testkit::dragCells(w.MSFlexGrid1.widget(), 3, 2, 1, 2);
+    w.List1.setListIndex(2);  // "02 _%"
+    for (int r = 1; r <= 3; ++r) EXPECT_EQ(row(w.MSFlexGrid1, r, 2, 3), (QStringList{"02 _%", "20 _%"})) << r;
+    EXPECT_EQ(row(w.MSFlexGrid1, 4, 2, 3), (QStringList{"10 _%", "20 _%"}));
+    w.Command1.click();
+    EXPECT_EQ(sent(), QStringList{QStringLiteral("E101ACW01") + QStringLiteral("02").repeated(3) +
+                                  QStringLiteral("10").repeated(5) + QStringLiteral("20").repeated(8) +
+                                  QStringLiteral("00").repeated(8) + QStringLiteral("05").repeated(8)});
+    EXPECT_EQ(t.readRaw(file), core::toSjis(QStringLiteral("02 _%\t20 _%\t休止\t05 _%\r\n")).repeated(3) +
+                                   core::toSjis(QStringLiteral("10 _%\t20 _%\t休止\t05 _%\r\n")).repeated(5));
 }
 
 TEST_F(RateBlockTest, WeekdayTableShowsRestAndContinuousAsPercentagesWhateverCameBefore) {

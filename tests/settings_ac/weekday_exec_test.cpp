@@ -2,6 +2,8 @@
 // WEEK_ONOF<ch>.TXT, "HSR" / "HSW".
 #include <gtest/gtest.h>
 
+#include <QTableWidget>
+
 #include "channel_settings_support.h"
 
 namespace {
@@ -38,6 +40,13 @@ TEST_F(WeekdayExec, OpensOnChannelOneWithItsDays) {
     EXPECT_EQ(g().Status_Msg, QStringLiteral("  曜日制御の実行 設定　: CH_01"));
     EXPECT_EQ(g().Sel_CH, QStringLiteral("1"));
     EXPECT_EQ(g().CH_Block, QStringLiteral("1"));
+    // Headings and column 1 centred; the day labels keep their blanks at the left.
+    auto align = [&](int r, int c) { return w.MSFlexGrid1.widget()->item(r, c)->data(Qt::TextAlignmentRole); };
+    EXPECT_EQ(align(0, 0).toInt(), int(Qt::AlignCenter));
+    EXPECT_EQ(align(0, 1).toInt(), int(Qt::AlignCenter));
+    EXPECT_EQ(align(3, 1).toInt(), int(Qt::AlignCenter));
+    EXPECT_FALSE(align(3, 0).isValid());  // general: a text starts at the left
+    testkit::snap(w.widget(), QStringLiteral("form22"));
 }
 
 TEST_F(WeekdayExec, ShortLineLeavesTheLastDaysEmptyAndAWriteKeepsSevenWords) {

@@ -1,8 +1,12 @@
 #include "test_app.h"
 
+#include <QAbstractScrollArea>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScrollBar>
+#include <utility>
+#include <vector>
 
 #include "app/wiring.h"
 
@@ -69,7 +73,23 @@ namespace testkit {
 void snap(QWidget* w, const QString& name) {
     const QByteArray dir = qgetenv("PRADNEX_SHOTS");
     if (dir.isEmpty() || !w) return;
-    w->grab().save(QString::fromLocal8Bit(dir) + u'/' + name + QStringLiteral(".png"));
+    const QString base = QString::fromLocal8Bit(dir) + u'/' + name;
+    w->grab().save(base + QStringLiteral(".png"));
+    // Once more scrolled to the far corner, where scrolled tables lose their headings.
+    const auto areas = w->findChildren<QAbstractScrollArea*>();
+    bool scrolled = false;
+    std::vector<std::pair<int, int>> keep;
+    for (QAbstractScrollArea* a : areas) {
+        keep.emplace_back(a->horizontalScrollBar()->value(), a->verticalScrollBar()->value());
+        scrolled = scrolled || a->horizontalScrollBar()->maximum() > 0 || a->verticalScrollBar()->maximum() > 0;
+        a->horizontalScrollBar()->setValue(a->horizontalScrollBar()->maximum());
+        a->verticalScrollBar()->setValue(a->verticalScrollBar()->maximum());
+    }
+    if (scrolled) w->grab().save(base + QStringLiteral("_far.png"));
+    for (std::size_t i = 0; i < keep.size(); ++i) {
+        areas[i]->horizontalScrollBar()->setValue(keep[i].first);
+        areas[i]->verticalScrollBar()->setValue(keep[i].second);
+    }
 }
 }  // namespace testkit
 

@@ -1,10 +1,16 @@
 // The grid: fixed cells, current cell and selection, fills, clip, colours.
+#include "ui/grid.h"
+
 #include <gtest/gtest.h>
 
+#include <QAccessible>
+#include <QPainter>
+#include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 
-#include "ui/grid.h"
+#include "support/pointer.h"
+#include "support/test_app.h"
 #include "ui/window.h"
 
 namespace {
@@ -101,6 +107,176 @@ TEST(GridTest, OperatorClickOnFixedCellRaisesNothing) {
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(g.Row(), 3);
     EXPECT_EQ(g.Col(), 2);
+}
+
+// A settings-sized grid on screen, nine rows under a heading row.
+struct ShownGrid {
+    W w;
+    ui::Grid g{w, QStringLiteral("MSFlexGrid1"), 10, 4, 1, 1};
+    ShownGrid() {
+        g.place(0, 0, 6000, 4500);
+        w.widget()->show();
+    }
+};
+
+struct Drag {
+    int r1, c1, r2, c2;
+};
+
+// Whatever the direction and length of a drag, Row..RowSel and Col..ColSel are
+// the highlighted rectangle, Row/Col where it started, and a fill reaches
+// every highlighted cell and nothing else.
+TEST(GridTest, PointerDragSelectsAndFillsTheHighlightedRectangle) {
+    const Drag drags[] = {{2, 2, 2, 2}, {2, 2, 3, 2}, {3, 2, 2, 2}, {2, 2, 4, 2}, {4, 2, 2, 2},
+                          {1, 2, 8, 2}, {8, 2, 1, 2}, {8, 3, 5, 2}, {5, 1, 7, 3}};
+    for (const Drag& d : drags) {
+        ShownGrid shown;
+        ui::Grid& g = shown.g;
+        testkit::dragCells(g.widget(), d.r1, d.c1, d.r2, d.c2);
+        const QString at = QStringLiteral("drag %1,%2 -> %3,%4").arg(d.r1).arg(d.c1).arg(d.r2).arg(d.c2);
+        EXPECT_EQ(g.Row(), d.r1) << at.toStdString();
+        EXPECT_EQ(g.Col(), d.c1) << at.toStdString();
+        EXPECT_EQ(g.RowSel(), d.r2) << at.toStdString();
+        EXPECT_EQ(g.ColSel(), d.c2) << at.toStdString();
+        g.fillSelection(QStringLiteral("ＯＮ"));
+        for (int r = 1; r < 10; ++r)
+            for (int c = 1; c < 4; ++c) {
+                const bool in = r >= std::min(d.r1, d.r2) && r <= std::max(d.r1, d.r2) && c >= std::min(d.c1, d.c2) &&
+                                c <= std::max(d.c1, d.c2);
+                EXPECT_EQ(g.TextMatrix(r, c), in ? QStringLiteral("ＯＮ") : QString())
+                    << at.toStdString() << " cell " << r << "," << c;
+                EXPECT_EQ(g.widget()->item(r, c)->isSelected(), in) << at.toStdString() << " cell " << r << "," << c;
+            }
+    }
+}
+
+TEST(GridTest, ShiftArrowsSelectFromTheClickedCell) {
+    struct Case {
+        int r, c;
+        Qt::Key key;
+        int n;
+        int rowSel, colSel;
+    };
+    const Case cases[] = {{3, 2, Qt::Key_Down, 2, 5, 2},
+                          {6, 2, Qt::Key_Up, 3, 3, 2},
+                          {2, 1, Qt::Key_Right, 2, 2, 3},
+                          {2, 2, Qt::Key_Up, 5, 1, 2}};  // stops at the fixed row
+    for (const Case& k : cases) {
+        ShownGrid shown;
+        ui::Grid& g = shown.g;
+        testkit::shiftArrows(g.widget(), k.r, k.c, k.key, k.n);
+        EXPECT_EQ(g.Row(), k.r);
+        EXPECT_EQ(g.Col(), k.c);
+        EXPECT_EQ(g.RowSel(), k.rowSel) << k.r << " key " << k.key;
+        EXPECT_EQ(g.ColSel(), k.colSel) << k.r << " key " << k.key;
+    }
+}
+
+// Scrolled to the far corner, the fixed row and column are still on screen and
+// the scrolled cells beside them; texts still count the fixed cells.
+TEST(GridTest, FixedRowsAndColumnsStayInPlaceWhileTheRestScrolls) {
+    W w;
+    ui::Grid g(w, QStringLiteral("MSFlexGrid1"), 32, 25, 1, 1);
+    g.place(0, 0, 6000, 3000);
+    g.setColWidth(0, 900);
+    for (int c = 1; c < 25; ++c) g.setColWidth(c, 800);
+    for (int r = 0; r < 32; ++r) g.setTextMatrix(r, 0, QStringLiteral("%1日").arg(r));
+    for (int c = 0; c < 25; ++c) g.setTextMatrix(0, c, QStringLiteral("%1時").arg(c));
+    w.widget()->show();
+    QTableWidget* t = g.widget();
+    t->horizontalScrollBar()->setValue(t->horizontalScrollBar()->maximum());
+    t->verticalScrollBar()->setValue(t->verticalScrollBar()->maximum());
+    QApplication::processEvents();
+    EXPECT_EQ(g.TextMatrix(0, 24), QStringLiteral("24時"));
+    EXPECT_EQ(g.ColWidth(0), 900);
+    // The view on top at a place of the table, and what it shows there.
+    auto viewAt = [&](QPoint p) -> QAbstractItemView* {
+        for (auto* v : t->findChildren<QAbstractItemView*>(Qt::FindDirectChildrenOnly))
+            if (v->isVisible() && v->geometry().contains(p)) return v;
+        return t;
+    };
+    auto shownAt = [&](QPoint p) {
+        QAbstractItemView* v = viewAt(p);
+        return v->indexAt(v->viewport()->mapFrom(t, p)).data().toString();
+    };
+    const QRect last = t->visualRect(t->model()->index(31, 24));
+    const QPoint lastAt = t->viewport()->mapTo(t, last.center());
+    EXPECT_TRUE(t->viewport()->rect().contains(last.center()));
+    EXPECT_EQ(shownAt(QPoint(lastAt.x(), t->frameWidth() + 3)), QStringLiteral("24時"));
+    EXPECT_EQ(shownAt(QPoint(t->frameWidth() + 3, lastAt.y())), QStringLiteral("31日"));
+    EXPECT_EQ(shownAt(QPoint(t->frameWidth() + 3, t->frameWidth() + 3)), QStringLiteral("0時"));
+    // Fixed cells are readable through accessibility as the operator reads them.
+    QAbstractItemView* heading = viewAt(QPoint(lastAt.x(), t->frameWidth() + 3));
+    EXPECT_NE(heading, t);
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(heading);
+    ASSERT_NE(a, nullptr);
+    bool found = false;
+    for (int i = 0; i < a->childCount() && !found; ++i)
+        found = a->child(i) && a->child(i)->text(QAccessible::Name) == QStringLiteral("24時");
+    EXPECT_TRUE(found);
+    testkit::snap(w.widget(), QStringLiteral("grid_frozen"));
+}
+
+// With highlighting off the current cell keeps its own colour, and a text that
+// just fits its cell is drawn whole, with no "…".
+TEST(GridTest, CurrentCellKeepsItsColourAndTextsAreNeverElided) {
+    W w;
+    ui::Grid g(w, QStringLiteral("MSFlexGrid1"), 3, 4, 1, 1);
+    g.place(0, 0, 3000, 1500);
+    g.setHighLight(false);
+    g.setColWidth(1, 27 * 15);
+    g.setCellBackColorAt(1, 1, QColor(255, 0, 0));
+    g.setTextMatrix(1, 1, QStringLiteral("AL1"));
+    g.setColAlignment(1, ui::Align::Center);
+    w.widget()->show();
+    g.widget()->setFocus();
+    const QImage shot = g.widget()->grab().toImage();
+    const QRect cell = g.widget()
+                           ->visualRect(g.widget()->model()->index(1, 1))
+                           .translated(g.widget()->viewport()->mapTo(g.widget(), QPoint(0, 0)));
+    auto count = [&](const QImage& img, QRect area, int* dark) {
+        int red = 0;
+        *dark = 0;
+        for (int y = area.top() + 2; y < area.bottom() - 1; ++y)
+            for (int x = area.left() + 2; x < area.right() - 1; ++x) {
+                const QColor px = img.pixelColor(x, y);
+                if (px == QColor(255, 0, 0)) ++red;
+                if (px.lightness() < 100) ++(*dark);
+            }
+        return red;
+    };
+    int dark = 0;
+    const int red = count(shot, cell, &dark);
+    EXPECT_GT(red, (cell.width() - 4) * (cell.height() - 4) / 2);  // its own colour, not grey
+    // The whole of "AL1" as the font draws it, not "A…".
+    QImage whole(cell.size(), QImage::Format_RGB32);
+    whole.fill(QColor(255, 0, 0));
+    {
+        QPainter p(&whole);
+        p.setFont(g.widget()->font());
+        p.setPen(Qt::black);
+        p.drawText(QRect(QPoint(0, 0), cell.size()), Qt::AlignCenter, QStringLiteral("AL1"));
+    }
+    int wholeDark = 0;
+    count(whole, QRect(QPoint(0, 0), cell.size()), &wholeDark);
+    EXPECT_NEAR(dark, wholeDark, wholeDark / 5);
+    testkit::snap(w.widget(), QStringLiteral("grid_current"));
+}
+
+// Heading rows follow the fixed alignment, every other cell (the labels of a
+// fixed column too) the column's alignment; general leaves the choice to the text.
+TEST(GridTest, HeadingsTakeTheFixedAlignmentAndLabelsTheColumns) {
+    W w;
+    ui::Grid g(w, QStringLiteral("MSFlexGrid1"), 4, 3, 1, 1);
+    g.setColAlignment(0, ui::Align::LeftBottom);
+    g.setFixedAlignment(0, ui::Align::Center);
+    g.setColAlignment(1, ui::Align::Center);
+    auto align = [&](int r, int c) { return g.widget()->item(r, c)->data(Qt::TextAlignmentRole); };
+    EXPECT_EQ(align(0, 0).toInt(), int(Qt::AlignCenter));
+    EXPECT_EQ(align(2, 0).toInt(), int(Qt::AlignLeft | Qt::AlignBottom));
+    EXPECT_EQ(align(3, 1).toInt(), int(Qt::AlignCenter));
+    EXPECT_FALSE(align(0, 1).isValid());  // no fixed alignment: general
+    EXPECT_FALSE(align(1, 2).isValid());
 }
 
 }  // namespace

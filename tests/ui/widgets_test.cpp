@@ -1,7 +1,9 @@
 // The controls behave as the window code relies on.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
@@ -138,6 +140,32 @@ TEST(ComboBoxTest, TextMayBeNoItemAndPickClicks) {
     EXPECT_EQ(clicks, 2);
     EXPECT_EQ(combo.ListIndex(), 1);
     EXPECT_EQ(combo.Text(), QStringLiteral("CH_09--CH_16"));
+}
+
+// A text the window sets is the chooser's own text: drawn in the ordinary
+// text colour (not as a grey placeholder) and readable by accessibility.
+TEST(ComboBoxTest, SetTextShowsAsOrdinaryText) {
+    W w;
+    ui::ComboBox combo(w, QStringLiteral("Combo1"));
+    combo.place(0, 0, 3000, 330);
+    combo.AddItem(QStringLiteral("CH_01--CH_08"));
+    combo.setText(QStringLiteral("GRP1: 本館"));
+    w.widget()->show();
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(combo.widget());
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->text(QAccessible::Name), QStringLiteral("GRP1: 本館"));
+    // As dark as an item's text once chosen.
+    auto darkest = [&] {
+        const QImage img = combo.widget()->grab().toImage();
+        int least = 255;
+        for (int y = 4; y < img.height() - 4; ++y)  // inside the frame
+            for (int x = 4; x < img.width() * 2 / 3; ++x) least = std::min(least, img.pixelColor(x, y).lightness());
+        return least;
+    };
+    const int set = darkest();
+    combo.setListIndex(0);
+    EXPECT_LE(set, darkest() + 10);
+    EXPECT_EQ(a->text(QAccessible::Name), QStringLiteral("CH_01--CH_08"));
 }
 
 TEST(ProgressBarTest, ValueClampsIntoRange) {

@@ -2,6 +2,8 @@
 // cell texts by the kind of slave, labels from the header line and the path.
 #include <gtest/gtest.h>
 
+#include <QTableWidget>
+
 #include "core/services.h"
 #include "download/services.h"
 #include "log_tables_support.h"
@@ -82,6 +84,11 @@ TEST_F(LogTableWindowsTest, AirconMonthShowsCurrentsSecondsAndEachRecordsOwnDayA
     EXPECT_EQ(grid.Row(), 1);
     EXPECT_EQ(grid.Col(), 1);
     EXPECT_FALSE(grid.HighLight());
+    // Headings and times centred, values in the grid's general alignment.
+    auto align = [&](int r, int c) { return grid.widget()->item(r, c)->data(Qt::TextAlignmentRole); };
+    EXPECT_EQ(align(0, 3).toInt(), int(Qt::AlignCenter));
+    EXPECT_EQ(align(2, 0).toInt(), int(Qt::AlignCenter));
+    EXPECT_FALSE(align(2, 3).isValid());
     testkit::snap(w.widget(), QStringLiteral("form14_aircon"));
 }
 
