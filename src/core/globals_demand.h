@@ -22,6 +22,9 @@ struct DemandGlobals {
 
     // Polling cycle of Timer5: phase 0-3 and the block counter of each kind.
     int Poll_Phase = 0;
+    // Set while the power register is open: no status request goes out,
+    // whatever reconnect, time-out or transfer end would switch polling on.
+    bool Poll_Held = false;
     int Blk_RT = 0, Blk_PS = 0, Blk_LS = 0, Blk_RS = 0;
 
     // Display choices of the main window (temperature and power read-outs).

@@ -12,15 +12,15 @@ namespace core {
 
 namespace {
 
-NameTarget* target(App& app) { return dynamic_cast<NameTarget*>(app.forms.byNumber(app.g.Form_No)); }
+NameTarget* target(App& app, int form) { return dynamic_cast<NameTarget*>(app.forms.byNumber(form)); }
 
 int blockValue(const QString& block) { return static_cast<int>(cint(val(block))); }
 
 // Store rows first.. go to target rows 1..rows, fields 1..fields; the
 // current cell is left at (1, curCol) and the selection shown.
 template <class Table>
-void copyToGrid(App& app, const Table& store, int first, int rows, int fields, int curCol) {
-    NameTarget* t = target(app);
+void copyToGrid(App& app, int form, const Table& store, int first, int rows, int fields, int curCol) {
+    NameTarget* t = target(app, form);
     ui::Grid* grid = t ? t->nameGrid() : nullptr;
     if (!grid) return;
     grid->setHighLight(false);
@@ -34,8 +34,8 @@ void copyToGrid(App& app, const Table& store, int first, int rows, int fields, i
 // The list's text names item 1; then one item "<letters><i>: <name>" per row
 // 1..n. Items already there stay (each window fills its list once).
 template <class Table>
-void copyToList(App& app, const Table& store, const QString& letters, int n) {
-    NameTarget* t = target(app);
+void copyToList(App& app, int form, const Table& store, const QString& letters, int n) {
+    NameTarget* t = target(app, form);
     ui::ComboBox* list = t ? t->nameList() : nullptr;
     if (!list) return;
     list->setText(letters + QStringLiteral("_1: ") + store.cell(1, 1));
@@ -44,61 +44,67 @@ void copyToList(App& app, const Table& store, const QString& letters, int n) {
 
 }  // namespace
 
-void Show_LH_Names(App& app) {
+void Show_LH_Names(App& app) { Show_LH_Names(app, app.g.Form_No, blockValue(app.g.LH_Block)); }
+
+void Show_LH_Names(App& app, int form, int block) {
     const auto& store = app.g.Form31;
-    const int first = (blockValue(app.g.LH_Block) - 1) * 8 + 1;
-    switch (app.g.Form_No) {
+    const int first = (block - 1) * 8 + 1;
+    switch (form) {
         case 25:
-            copyToGrid(app, store, first, 8, 1, 1);
+            copyToGrid(app, form, store, first, 8, 1, 1);
             break;
         case 33:
         case 48:
         case 50:
-            copyToGrid(app, store, first, 8, 1, 2);
+            copyToGrid(app, form, store, first, 8, 1, 2);
             break;
         case 47:
-            copyToGrid(app, store, first, 8, 7, 2);
+            copyToGrid(app, form, store, first, 8, 7, 2);
             break;
         case 53:
-            copyToList(app, store, QStringLiteral("LH"), 64);
+            copyToList(app, form, store, QStringLiteral("LH"), 64);
             break;
         default:
             break;
     }
 }
 
-void Show_TR_Names(App& app) {
+void Show_TR_Names(App& app) { Show_TR_Names(app, app.g.Form_No, blockValue(app.g.TR_Block)); }
+
+void Show_TR_Names(App& app, int form, int block) {
     const auto& store = app.g.Form40;
-    switch (app.g.Form_No) {
+    switch (form) {
         case 39:
-            copyToGrid(app, store, (blockValue(app.g.TR_Block) - 1) * 10 + 1, 10, 8, 1);
+            copyToGrid(app, form, store, (block - 1) * 10 + 1, 10, 8, 1);
             break;
         case 41:
-            copyToGrid(app, store, app.g.TR_Page * 20 - 19, 20, 1, 1);
+            copyToGrid(app, form, store, app.g.TR_Page * 20 - 19, 20, 1, 1);
             break;
         case 45:
-            copyToList(app, store, QStringLiteral("TR"), 99);
+            copyToList(app, form, store, QStringLiteral("TR"), 99);
             break;
         default:
             break;
     }
 }
 
-void Show_CH_Names(App& app) {
+void Show_CH_Names(App& app) { Show_CH_Names(app, app.g.Form_No, blockValue(app.g.CH_Block)); }
+
+void Show_CH_Names(App& app, int form, int block) {
     const auto& store = app.g.Form19;
-    const int first = (blockValue(app.g.CH_Block) - 1) * 10 + 1;
-    switch (app.g.Form_No) {
+    const int first = (block - 1) * 10 + 1;
+    switch (form) {
         case 9:
-            copyToGrid(app, store, first, 10, 10, 1);
+            copyToGrid(app, form, store, first, 10, 10, 1);
             break;
         case 12:
-            copyToGrid(app, store, first, 10, 1, 1);
+            copyToGrid(app, form, store, first, 10, 1, 1);
             break;
         case 46:
         case 52: {
             // The store holds channels 1..90 only: a larger count lists those.
             const long long count = cint(val(app.g.Max_Ch_Aircon));
-            copyToList(app, store, QStringLiteral("CH"),
+            copyToList(app, form, store, QStringLiteral("CH"),
                        static_cast<int>(std::clamp<long long>(count, 0, AirconChannelTable::Rows)));
             break;
         }
@@ -107,21 +113,23 @@ void Show_CH_Names(App& app) {
     }
 }
 
-void Show_CH_Names8(App& app) {
+void Show_CH_Names8(App& app) { Show_CH_Names8(app, app.g.Form_No, blockValue(app.g.CH_Block)); }
+
+void Show_CH_Names8(App& app, int form, int block) {
     const auto& store = app.g.Form19;
-    const int first = (blockValue(app.g.CH_Block) - 1) * 8 + 1;
-    switch (app.g.Form_No) {
+    const int first = (block - 1) * 8 + 1;
+    switch (form) {
         case 8:
         case 16:
         case 20:
         case 21:
         case 38:
-            copyToGrid(app, store, first, 8, 1, 2);
+            copyToGrid(app, form, store, first, 8, 1, 2);
             break;
         case 33:
         case 48:
         case 50:
-            copyToGrid(app, store, first, 8, 1, 1);
+            copyToGrid(app, form, store, first, 8, 1, 1);
             break;
         default:
             break;

@@ -15,4 +15,11 @@ void Show_CH_Names(App& app);
 // Channels of block CH_Block (8 a block).
 void Show_CH_Names8(App& app);
 
+// The same copies into window `form`, of block or page `block`: for windows
+// that keep their own selection (another window may have moved the globals).
+void Show_LH_Names(App& app, int form, int block);
+void Show_TR_Names(App& app, int form, int block);
+void Show_CH_Names(App& app, int form, int block);
+void Show_CH_Names8(App& app, int form, int block);
+
 }  // namespace core

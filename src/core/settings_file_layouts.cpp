@@ -118,6 +118,14 @@ SettingsSelection currentSelection(const App& app, SettingsKind kind) {
     return s;
 }
 
+SettingsSelection selectionOf(const App& app, SettingsKind kind, const QString& sel, const QString& amPm) {
+    SettingsSelection s;
+    s.grp = layout(kind).loadUnit ? QStringLiteral("01") : app.g.Grp_No;
+    if (kind != SettingsKind::TEST) s.sel = sel;
+    if (kind == SettingsKind::LOADTM) s.amPm = amPm;
+    return s;
+}
+
 SettingsCells readSettingsCells(const Files& files, SettingsKind kind, const SettingsSelection& at) {
     const Layout& l = layout(kind);
     SettingsCells out;

@@ -47,6 +47,9 @@ std::optional<QString> settingsPath(SettingsKind kind, const SettingsSelection& 
 // The selection a kind takes from the shared globals (Grp_No and the block,
 // channel or half day of the open settings window).
 SettingsSelection currentSelection(const App& app, SettingsKind kind);
+// The selection of a kind for a block or channel a window holds itself: the
+// group from Grp_No (GRP01 for the load kinds), the half day only for LOADTM.
+SettingsSelection selectionOf(const App& app, SettingsKind kind, const QString& sel, const QString& amPm = {});
 
 // What a loader puts into its window's grid.
 struct SettingsCells {

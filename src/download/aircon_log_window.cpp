@@ -9,7 +9,7 @@ using core::App;
 
 namespace {
 
-bool temperature(const App& app) { return app.g.Temp_Mode == QLatin1String("ON"); }
+bool temperature(const LogWindow& w) { return w.selection().temperature; }
 
 EraseTexts eraseTexts(const App& app, bool all, const QString& yy, const QString& ch) {
     const QString grp = app.g.Grp_No;
@@ -23,17 +23,10 @@ EraseTexts eraseTexts(const App& app, bool all, const QString& yy, const QString
         QStringLiteral("ﾃﾞｰﾀの消去"), QStringLiteral(" CH") + ch + QStringLiteral("のﾃﾞｰﾀの消去")};
 }
 
-void setWorkingDate(App& app, const QDate& d) {
-    const QString t = d.toString(QStringLiteral("yyyy/MM/dd"));
-    app.g.Dl_YY = t.mid(2, 2);
-    app.g.Dl_MM = t.mid(5, 2);
-    app.g.Dl_DD = t.mid(8, 2);
-}
-
 // The menu item has set the mode before the load, so the load shows it.
 void load(LogWindow& w) {
     App& app = w.app;
-    if (temperature(app)) {
+    if (temperature(w)) {
         const QString text = QStringLiteral("温度データの取得");
         w.setCaption(text);
         app.setPanel2(text);
@@ -42,7 +35,7 @@ void load(LogWindow& w) {
     app.g.Pwr_Mode.clear();
     app.g.Grp_No = QStringLiteral("01");
     core::Load_CH_Names(app);
-    setWorkingDate(app, app.clock.now().date());
+    Set_Working_Date(app, app.clock.now().date());
 }
 
 void reloadNames(App& app, bool allSlaves) {
@@ -53,7 +46,7 @@ void reloadNames(App& app, bool allSlaves) {
 // The working date follows the download: the log tables open its year.
 void started(LogWindow& w, LogCommand c) {
     const LogSelection& s = w.selection();
-    setWorkingDate(w.app, c == LogCommand::Range ? s.from : s.picked);
+    Set_Working_Date(w.app, c == LogCommand::Range ? s.from : s.picked);
 }
 
 // The tables leave the mode alone: toggle and mode always agree.
@@ -64,6 +57,8 @@ void openTable(LogWindow& w, LogCommand c) {
         if (LogProgressView* v = logView(app, 30)) v->setLogProgress(0);
     w.StatusBar1.setPanel(2, QString());
     app.g.Form_No = Form13::Number;
+    // The tables take the mode from the global: the window's own goes there.
+    app.g.Temp_Mode = temperature(w) ? QStringLiteral("ON") : QString();
     app.entries.call(c == LogCommand::MonthTable ? "Open_Month_Log" : "Open_Day_Log");
 }
 
@@ -87,12 +82,12 @@ const LogWindowFamily kAircon{
      {QStringLiteral("日表示"), QStringLiteral("mnuDay_Dsp"), LogCommand::DayTable},
      {QStringLiteral("ﾃﾞｰﾀ消去"), QStringLiteral("mnuErase"), LogCommand::Erase},
      {QStringLiteral("範囲選択"), QStringLiteral("mnuMk_Grp"), LogCommand::Range}},
-    [](const App& app) { return temperature(app) ? core::LogFamily::Temperature : core::LogFamily::Aircon; },
+    [](const LogWindow& w) { return temperature(w) ? core::LogFamily::Temperature : core::LogFamily::Aircon; },
     [](const App& app) { return app.g.Grp_No; },
     [](const App& app) { return static_cast<int>(core::val(app.g.Max_Ch_Aircon)); },
     eraseTexts,
-    [](const App& app, LogCommand c, int n, int before, bool all) {
-        return airconCommandTexts(c, n, before, temperature(app), all);
+    [](const LogWindow& w, LogCommand c, int n, int before, bool all) {
+        return airconCommandTexts(c, n, before, temperature(w), all);
     },
     load,
     reloadNames,

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "core/services.h"
+#include "download/log_commands.h"
 #include "download/services.h"
 
 namespace download {
@@ -129,6 +130,7 @@ void Form30::MSFlexGrid1_Click() {
 
 void Form30::Command1_Click() {
     if (app.g.Dl_State != 0) return;
+    if (core::Refuse_While_Busy(app)) return;
     const int cc = channel_;
     if (!ask(app,
              QStringLiteral("CH") + two(cc) + QStringLiteral("_ ") + dateText() +
@@ -147,6 +149,8 @@ void Form30::Command1_Click() {
     s.origin = Number;
     // The port rule and the busy test come first: a refused start changes nothing.
     if (!startLogByHand(app, s)) return;
+    // The working date follows the download: the log tables open its year.
+    Set_Working_Date(app, chosen_);
     ProgressBar1.setMax(49);
     ProgressBar1.setValue(1);
     if (LogProgressView* v = logView(app, 13)) v->setLogProgress(0);

@@ -20,13 +20,6 @@ short loadCoef(App& app, int n) {
     return static_cast<short>(core::cint(core::val(app.g.Form31.cell(n, core::Load_Channel_Record::Correction))));
 }
 
-void setWorkingDate(core::Globals& g, const QDate& d) {
-    const QString t = d.toString(QStringLiteral("yyyy/MM/dd"));
-    g.Dl_YY = t.mid(2, 2);
-    g.Dl_MM = t.mid(5, 2);
-    g.Dl_DD = t.mid(8, 2);
-}
-
 }  // namespace
 
 Form49::Form49(App& a)
@@ -64,7 +57,8 @@ Form49::Form49(App& a)
 void Form49::Form_Load() {
     setPosition(6000, 2200);
     const QDate today = app.clock.now().date();
-    setWorkingDate(app.g, today);
+    picked_ = today;
+    Set_Working_Date(app, today);
     MonthView1.setValue(today);
     // The download state belongs to the transfer: a load never resets it.
     if (List1.ListIndex() == 0)
@@ -97,7 +91,8 @@ void Form49::List1_Click() {
 void Form49::MonthView1_DateClick(const QDate& d) {
     auto& g = app.g;
     if (g.Dl_State != 0 || !d.isValid()) return;
-    setWorkingDate(g, d);
+    picked_ = d;
+    Set_Working_Date(app, d);
     ProgressBar1.setValue(0);
     StatusBar1.setPanel(2, g.Dl_YY + QStringLiteral("年") + g.Dl_MM + QStringLiteral("月") + g.Dl_DD +
                                QStringLiteral("日"));
@@ -120,14 +115,9 @@ bool Form49::ask(const QString& text, const QString& title) {
            core::Answer::OK;
 }
 
-// The working date as the calendar put it there (any day of 20yy).
-QDate Form49::date() const {
-    const auto& g = app.g;
-    return QDate(2000 + num(g.Dl_YY), num(g.Dl_MM), num(g.Dl_DD));
-}
-
 void Form49::download(bool month) {
     auto& g = app.g;
+    if (core::Refuse_While_Busy(app)) return;
     const QString lh = QStringLiteral("LH") + load_;
     const bool go = month ? ask(lh + QStringLiteral("_子機月間ﾃﾞｰﾀのﾀﾞｳﾝﾛｰﾄﾞを開始ます"), QStringLiteral("子機月間ﾃﾞｰﾀ取得開始"))
                           : ask(lh + QStringLiteral("_子機一日ﾃﾞｰﾀのﾀﾞｳﾝﾛｰﾄﾞを開始します"),
@@ -141,6 +131,7 @@ void Form49::download(bool month) {
     s.firstWait = 3000;
     // The port rule: a closed port leaves the window and the console as they were.
     if (!startLogByHand(app, s)) return;
+    Set_Working_Date(app, picked_);
     g.Koki_Coef = static_cast<short>(g.Xfer.coef);
     g.Koki_Kind = QStringLiteral("LG");
     g.Temp_Mode.clear();
@@ -162,6 +153,8 @@ void Form49::logTable(const char* opener) {
     ProgressBar1.setValue(0);
     StatusBar1.setPanel(2, QString());
     app.g.Form_No = Number;
+    // The tables open the window's date, whatever a download has set since.
+    Set_Working_Date(app, picked_);
     app.entries.call(opener);
 }
 
@@ -170,10 +163,7 @@ void Form49::erase() {
     if (!ask(QStringLiteral("LH") + load_ + QStringLiteral("のすべての負荷制御子機データを消去します"),
              QStringLiteral("ﾃﾞｰﾀの消去")))
         return;
-    // The year of the chosen date, as checked digits only.
-    const QString yy = app.g.Dl_YY;
-    if (!core::isDigits(yy, 2)) return;
-    Erase_Log_Year(app, LogFamily::Load, QStringLiteral("01"), yy.toInt(), num(load_), 1);
+    Erase_Log_Year(app, LogFamily::Load, QStringLiteral("01"), picked_.year() % 100, num(load_), 1);
 }
 
 }  // namespace download

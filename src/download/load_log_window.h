@@ -48,8 +48,11 @@ private:
     void logTable(const char* opener);
     void erase();
     bool ask(const QString& text, const QString& title);
-    QDate date() const;
+    QDate date() const { return picked_; }
     QString load_ = QStringLiteral("01");
+    // The calendar's date: the working date globals follow it, and a day
+    // download of a period end takes them for today.
+    QDate picked_;
 };
 
 }  // namespace download

@@ -29,7 +29,7 @@ bool Run_Log_Download(App& app, LogWindow& w, LogCommand c) {
     const int n = range && sel.allSlaves ? sel.startCh : w.listChannel();
     if (range && !Range_Check(app, sel.from, sel.to, sel.allSlaves, sel.startCh, sel.endCh, w.maxChannels()))
         return false;
-    const LogCommandTexts t = w.desc().commandTexts(app, c, n, sel.chosen, sel.allSlaves);
+    const LogCommandTexts t = w.desc().commandTexts(w, c, n, sel.chosen, sel.allSlaves);
     if (app.dialogs.msgBox({t.question, t.title, core::Buttons::OKCancel, core::Icon::Warning, false}) !=
         core::Answer::OK)
         return false;
@@ -55,6 +55,13 @@ bool Run_Log_Download(App& app, LogWindow& w, LogCommand c) {
     if (!t.mainPanel.isEmpty()) app.setPanel2(t.mainPanel);
     w.desc().started(w, c);
     return true;
+}
+
+void Set_Working_Date(App& app, const QDate& d) {
+    const QString t = d.toString(QStringLiteral("yyyy/MM/dd"));
+    app.g.Dl_YY = t.mid(2, 2);
+    app.g.Dl_MM = t.mid(5, 2);
+    app.g.Dl_DD = t.mid(8, 2);
 }
 
 QStringList Erase_Folders(core::LogFamily f, const QString& group, int yy, int ch) {

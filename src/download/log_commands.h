@@ -40,6 +40,9 @@ bool Range_Check(core::App& app, const QDate& from, const QDate& to, bool allSla
 // asks, then starts through the port rule. Returns whether the request left.
 bool Run_Log_Download(core::App& app, LogWindow& w, LogCommand c);
 
+// The working date (Dl_YY, Dl_MM, Dl_DD) := d, as the log tables read it.
+void Set_Working_Date(core::App& app, const QDate& d);
+
 // The folders whose *.TXT files the erase of channel `ch` in year yy removes:
 // the day folder, then the twelve month folders. Empty for a bad group or channel.
 QStringList Erase_Folders(core::LogFamily f, const QString& group, int yy, int ch);

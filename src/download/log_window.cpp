@@ -79,6 +79,7 @@ QString LogWindow::chLabel(int ch) const { return desc_.prefix + two(ch); }
 void LogWindow::Form_Load() {
     setPosition(6000, 2200);
     sel_ = LogSelection{};
+    sel_.temperature = app.g.Temp_Mode == QLatin1String("ON");
     sel_.endCh = maxChannels();
     desc_.load(*this);
     const QDate today = app.clock.now().date();
@@ -94,6 +95,10 @@ void LogWindow::Form_Load() {
     app.g.Disp_Off.clear();
     Command1.setCaption(QStringLiteral("個別子機"));
     Command1.setBackColor(kIndividual);
+}
+
+void LogWindow::refresh(std::string_view what) {
+    if (what == "Temp_Mode") sel_.temperature = app.g.Temp_Mode == QLatin1String("ON");
 }
 
 void LogWindow::showSide() {

@@ -43,16 +43,17 @@ struct LogWindowFamily {
     QString startHeading, endHeading;
     QString groupPanel;              // status panel 3
     std::vector<LogButton> buttons;  // in toolbar order, from index 1
-    // The family a download asks for now, the group of its archive and the
-    // channel count that bounds the all-slaves range and the erase.
-    core::LogFamily (*family)(const core::App&);
+    // The family a download asks for now (by the window's own mode), the
+    // group of its archive and the channel count that bounds the all-slaves
+    // range and the erase.
+    core::LogFamily (*family)(const LogWindow&);
     QString (*group)(const core::App&);
     int (*maxChannels)(const core::App&);
     // Texts of the erase of year yy; ch is the channel picked.
     EraseTexts (*eraseTexts)(const core::App&, bool all, const QString& yy, const QString& ch);
     // Texts, progress and waits of a download of channel n; `before` is the
     // channel the questions name (the one chosen before the command).
-    LogCommandTexts (*commandTexts)(const core::App&, LogCommand c, int n, int before, bool allSlaves);
+    LogCommandTexts (*commandTexts)(const LogWindow&, LogCommand c, int n, int before, bool allSlaves);
     // Family steps of the load, before the list picks channel 01.
     void (*load)(LogWindow&);
     // After a list click: the names (and group) the family reloads.
@@ -77,12 +78,17 @@ struct LogSelection {
     QDate from, to;              // Range_Start_*/Range_End_*, Pwr_From_*/Pwr_To_*
     int startCh = 1, endCh = 0;  // Range_Start_CH/Range_End_CH, Pwr_Range_Start_CH/Pwr_Range_End_CH
     int chosen = 1;              // Koki_No, Pwr_Koki_No: the channel the questions name
+    // Temp_Mode "ON" as the menu item that opened or turned the window left
+    // it: a job's end or another window's close clears the global, not this.
+    bool temperature = false;
 };
 
 class LogWindow : public ui::Window, public LogProgressView {
 public:
     void Form_Load() override;
     void Form_Unload() override { desc_.close(app); }
+    // kModeItem: the menu item that shows the open window has set Temp_Mode.
+    void refresh(std::string_view what) override;
 
     core::App& app;
     ui::CommandButton Command1;  // mode toggle
@@ -109,7 +115,7 @@ public:
     // The channel of List1's selection (index + 1).
     int listChannel() const { return List1.ListIndex() + 1; }
     int maxChannels() const { return desc_.maxChannels(app); }
-    core::LogFamily family() const { return desc_.family(app); }
+    core::LogFamily family() const { return desc_.family(*this); }
     QString group() const { return desc_.group(app); }
     const LogWindowFamily& desc() const { return desc_; }
 

@@ -68,10 +68,15 @@ void giveUp(App& app, const QString& reason = {}) {
 
 }  // namespace
 
-bool pollingMayResume(const App& app) { return !core::downloadBusy(app.g); }
+bool pollingMayResume(const App& app) { return !app.g.Poll_Held && !core::downloadBusy(app.g); }
 
 void Poll_Cycle(App& app) {
     auto& g = app.g;
+    if (g.Poll_Held) {
+        // Switched on by a path that does not ask: it stays off.
+        if (core::Form1* f = app.form1()) f->Timer5.setEnabled(false);
+        return;
+    }
     g.Poll_Phase = g.Poll_Phase + 1;
     if (g.Poll_Phase >= 4) g.Poll_Phase = 0;
     switch (g.Poll_Phase) {

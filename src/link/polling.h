@@ -26,7 +26,7 @@ void Reply_Timeout(core::App& app);
 void Give_Up_Download(core::App& app, const QString& reason);
 
 // Status requests between the frames of a download or a job would break it:
-// polling comes back only when neither runs.
+// polling comes back only when neither runs, and not while Poll_Held.
 bool pollingMayResume(const core::App& app);
 
 // Gives the four timers of the main window their ticks.

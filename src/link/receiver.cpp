@@ -120,12 +120,15 @@ bool dispatch4(App& app) {
 void writeAcknowledged(App& app) {
     auto& g = app.g;
     g.Status_Msg = QStringLiteral("  書き込み完了");
-    switch (g.Form_No) {
+    // A register closed since its write leaves the answer to the window code.
+    const int form = g.Ack_Form != 0 && app.forms.loaded(g.Ack_Form) ? g.Ack_Form : g.Form_No;
+    g.Ack_Form = 0;
+    switch (form) {
         case 3:
         case 9:
         case 39:
         case 47:
-            app.forms.refresh(g.Form_No, "AK");
+            app.forms.refresh(form, "AK");
             break;
         default:
             break;  // the open window copies Status_Msg itself

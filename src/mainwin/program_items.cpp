@@ -36,6 +36,13 @@ struct Download {
 
 // Download windows stay open through Close_Sub_Forms: a second item turns
 // the same window over without reloading it.
+// The mode of the log window, which an open window takes up too: it keeps
+// its own, since a job's end or another window's close clears the global.
+void setTempMode(App& app, const QString& mode) {
+    app.g.Temp_Mode = mode;
+    app.forms.refresh(13, "Temp_Mode");
+}
+
 void openDownload(App& app, const Download& d) {
     core::Close_Sub_Forms(app);
     if (d.transportGuard && inTransportMode(app)) return;
@@ -88,7 +95,7 @@ void mnuAircon(App& app) {
                        .mainPanel = QStringLiteral("子機ﾃﾞｰﾀのﾀﾞｳﾝﾛｰﾄﾞ"),
                        .windowPanel = QStringLiteral("子機制御ﾃﾞｰﾀ のﾀﾞｳﾝﾛｰﾄﾞ"),
                        .caption = QStringLiteral("子機データ取得"),
-                       .before = [](App& a) { a.g.Temp_Mode.clear(); }});
+                       .before = [](App& a) { setTempMode(a, QString()); }});
 }
 
 void mnuGet_Temp_Data(App& app) {
@@ -98,7 +105,7 @@ void mnuGet_Temp_Data(App& app) {
                        .mainPanel = QStringLiteral("温度ﾃﾞｰﾀのﾀﾞｳﾝﾛｰﾄﾞ"),
                        .windowPanel = QStringLiteral("温度ﾃﾞｰﾀ のﾀﾞｳﾝﾛｰﾄﾞ"),
                        .caption = QStringLiteral("温度データの取得"),
-                       .before = [](App& a) { a.g.Temp_Mode = QStringLiteral("ON"); },
+                       .before = [](App& a) { setTempMode(a, QStringLiteral("ON")); },
                        .code = 13});
 }
 

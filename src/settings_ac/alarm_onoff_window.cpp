@@ -25,7 +25,6 @@ OnOffSpec onOffSpec() {
     OnOffSpec o;
     o.firstCol = 2;
     o.lastCol = 4;
-    o.loader = core::Load_ALRMOFF;
     o.kind = core::SettingsKind::ALRMOFF;
     o.reply = core::reply::AlarmOnOff;
     o.readBody = AFR_Body;

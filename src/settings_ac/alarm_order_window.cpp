@@ -32,10 +32,10 @@ Form16::Form16(App& a)
     mirrorInto(StatusBar1);
 }
 
-core::SettingsSelection Form16::shownSelection() const { return core::currentSelection(app, SettingsKind::ALRM_GRP); }
+core::SettingsSelection Form16::shownSelection() const { return selectionFor(SettingsKind::ALRM_GRP); }
 
 void Form16::reloadBlock() {
-    core::Load_ALRM_GRP(app);
+    loadShown(SettingsKind::ALRM_GRP);
     showChannelNames();
 }
 
@@ -55,7 +55,7 @@ void Form16::Command1_Click() {
     w.lines = flagColumns(MSFlexGrid1, 2, 7);
     w.text = QStringLiteral("警報順序データ書き込み中");
     // Empty cells come back as ＯＦＦ, as they were stored; the names stay.
-    w.refill = [this] { core::Load_ALRM_GRP(app); };
+    w.refill = [this] { loadShown(SettingsKind::ALRM_GRP); };
     w.body = AGW_Body(at.grp, at.sel, w.lines.join(QString()));
     runWrite(app, w);
 }

@@ -37,7 +37,7 @@ BlockWindow::BlockWindow(App& a, const WindowSpec& desc, const BlockSpec& blocks
 void BlockWindow::showChannelNames() {
     core::Load_CH_Names(app);
     app.g.Form_No = number();
-    core::Show_CH_Names8(app);
+    core::Show_CH_Names8(app, number(), block());
 }
 
 void BlockWindow::load() {
@@ -76,12 +76,10 @@ void BlockWindow::Combo1_Click() {
     MSFlexGrid1.setRedraw(true);
 }
 
-int BlockWindow::block() const {
-    if (blocks_.blockGlobals.empty()) return 1;
-    return static_cast<int>(core::val(app.g.*blocks_.blockGlobals.front()));
-}
+int BlockWindow::block() const { return static_cast<int>(core::val(shownSel)); }
 
 void BlockWindow::setBlock(int block) {
+    shownSel = QString::number(block);
     for (auto member : blocks_.blockGlobals) app.g.*member = QString::number(block);
 }
 

@@ -41,7 +41,8 @@ struct BlockSpec {
     std::vector<Column> columns;  // column 0 ("番号") first
     int fixedCols = 2;
     bool centred = true;
-    // The globals that hold the block ("1".."11"), all set to the same value.
+    // The globals that hold the block ("1".."11"), all set to the same value
+    // at a pick for the others that read them; the window keeps its own.
     std::vector<QString core::BaseGlobals::*> blockGlobals;
     // Status text of a pick, followed by the item ("  警報順序設定　: ").
     QString blockText;
@@ -61,7 +62,8 @@ public:
     // The pick steps: grid hidden, block globals, CH_Block_Name, row labels,
     // names emptied, block status text, reloadBlock(), grid shown.
     void Combo1_Click();
-    // The block the window shows (the first block global), 1-based.
+    // The block the window shows, 1-based: its own, whatever the block
+    // globals say since another window's pick.
     int block() const;
 
 protected:

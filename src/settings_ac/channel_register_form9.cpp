@@ -39,12 +39,12 @@ Form9::Form9(App& a)
     placeControls(kWidth, kHeight);
 }
 
-core::SettingsSelection Form9::shownSelection() const { return {app.g.Grp_No, app.g.CH_Block, {}}; }
+core::SettingsSelection Form9::shownSelection() const { return {app.g.Grp_No, shownSel, {}}; }
 
 void Form9::reloadBlock() {
     core::Load_CH_Names(app);
     app.g.Form_No = Number;
-    core::Show_CH_Names(app);
+    core::Show_CH_Names(app, Number, block());
 }
 
 std::optional<QString> Form9::nameFile() const {
@@ -52,7 +52,7 @@ std::optional<QString> Form9::nameFile() const {
     return core::chNameFile(app.g.Grp_No, block());
 }
 
-QString Form9::readBody() const { return TCNR_Body(app.g.Grp_No, app.g.CH_Block); }
+QString Form9::readBody() const { return TCNR_Body(app.g.Grp_No, shownSel); }
 
 std::optional<QString> Form9::writeBody() {
     QString controls, skips;
@@ -65,7 +65,7 @@ std::optional<QString> Form9::writeBody() {
         controls += *no;
         skips += skipFlag(MSFlexGrid1.TextMatrix(r, Rec::Skip));
     }
-    return TCNW_Body(app.g.Grp_No, app.g.CH_Block, controls + skips);
+    return TCNW_Body(app.g.Grp_No, shownSel, controls + skips);
 }
 
 void Form9::reloadStore() {

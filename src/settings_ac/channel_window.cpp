@@ -17,7 +17,7 @@ ChannelWindow::ChannelWindow(App& a, const WindowSpec& desc, const ChannelSpec& 
     list_.onClick = [this] { channelPicked(); };
 }
 
-core::SettingsSelection ChannelWindow::shownSelection() const { return core::currentSelection(app, spec_.kind); }
+core::SettingsSelection ChannelWindow::shownSelection() const { return selectionFor(spec_.kind); }
 
 void ChannelWindow::load() {
     for (int c = 0; c < spec_.cols; ++c) {
@@ -38,6 +38,7 @@ void ChannelWindow::channelPicked() {
     const int index = list_.ListIndex();
     if (index < 0) return;
     app.g.Sel_CH = QString::number(index + 1);
+    shownSel = app.g.Sel_CH;
     if (spec_.pickSetsFormNo) app.g.Form_No = number();
     core::Load_CH_Names(app);
     label_.setCaption(settings_ac::channelLabel(app, spec_.range, index + 1));

@@ -18,7 +18,6 @@ BlockSpec blockSpec() {
 
 OnOffSpec onOffSpec() {
     OnOffSpec o;
-    o.loader = core::Load_CONTOFF;
     o.kind = core::SettingsKind::CONTOFF;
     o.reply = core::reply::ControlOnOff;
     o.readBody = ONR_Body;

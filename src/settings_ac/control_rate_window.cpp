@@ -56,12 +56,13 @@ Form7::Form7(App& a)
     mirrorInto(Label4);
 }
 
-core::SettingsSelection Form7::shownSelection() const { return core::currentSelection(app, SettingsKind::CONTROL); }
+core::SettingsSelection Form7::shownSelection() const { return selectionFor(SettingsKind::CONTROL); }
 
 void Form7::load() {
     auto& g = app.g;
     List2.setListIndex(0);
     g.Sel_CH = QStringLiteral("1");
+    shownSel = g.Sel_CH;
     g.CH_Block = QStringLiteral("1");
     core::Load_CH_Names(app);
     Label2.setCaption(channelLabel(app, kAirconChannels, 1));
@@ -84,7 +85,7 @@ void Form7::load() {
             for (int c = 0; c < 3; ++c)
                 MSFlexGrid1.setCellBackColorAt(r, c, r == 16 ? QColor(80, 255, 20) : QColor(100, 255, 100));
     }
-    core::Load_CONTROL(app);
+    loadShown(SettingsKind::CONTROL);
 }
 
 void Form7::List2_Click() {
@@ -95,7 +96,8 @@ void Form7::List2_Click() {
     core::Load_CH_Names(app);
     Label2.setCaption(channelLabel(app, kAirconChannels, index + 1));
     g.Sel_CH = QString::number(index + 1);
-    core::Load_CONTROL(app);
+    shownSel = g.Sel_CH;
+    loadShown(SettingsKind::CONTROL);
     app.setStatus(QStringLiteral("  制御率ﾃﾞｰﾀの設定　: CH_") + core::two(index + 1));
 }
 

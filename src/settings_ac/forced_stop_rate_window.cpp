@@ -17,7 +17,6 @@ RateBlockSpec rateSpec() {
              {QStringLiteral("増加"), 920}},
             QStringLiteral("  警報制御率の設定　: "),
             core::SettingsKind::ALRM_CONT,
-            core::Load_ALRM_CONT,
             core::reply::AlarmRates,
             ACR_Body,
             ACW_Body,

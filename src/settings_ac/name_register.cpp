@@ -122,6 +122,7 @@ void NameRegister::Command3_Click() {
     // The store takes up the file just written; the "AK" finds this window.
     w.sent = [this] {
         app.g.Form_No = number();
+        app.g.Ack_Form = number();
         reloadStore();
         Label1.setCaption(kWriting);
     };

@@ -14,7 +14,7 @@ OnOffBlockWindow::OnOffBlockWindow(App& a, const WindowSpec& desc, const BlockSp
     mirrorInto(StatusBar1);
 }
 
-core::SettingsSelection OnOffBlockWindow::shownSelection() const { return core::currentSelection(app, onOff_.kind); }
+core::SettingsSelection OnOffBlockWindow::shownSelection() const { return selectionFor(onOff_.kind); }
 
 void OnOffBlockWindow::load() {
     BlockWindow::load();
@@ -24,7 +24,7 @@ void OnOffBlockWindow::load() {
 
 void OnOffBlockWindow::reloadBlock() {
     showChannelNames();
-    onOff_.loader(app);
+    loadShown(onOff_.kind);
 }
 
 void OnOffBlockWindow::Command2_Click() {

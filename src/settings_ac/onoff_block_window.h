@@ -10,7 +10,6 @@ namespace settings_ac {
 
 struct OnOffSpec {
     int firstCol = 2, lastCol = 2;  // the flag columns
-    void (*loader)(core::App&) = nullptr;
     core::SettingsKind kind;
     QString reply;  // core::reply::...
     std::function<QString(const QString&, const QString&)> readBody;

@@ -32,11 +32,11 @@ RateBlockWindow::RateBlockWindow(App& a, const WindowSpec& desc, const RateBlock
     Command1.onClick = [this] { Command1_Click(); };
 }
 
-core::SettingsSelection RateBlockWindow::shownSelection() const { return core::currentSelection(app, rates_.kind); }
+core::SettingsSelection RateBlockWindow::shownSelection() const { return selectionFor(rates_.kind); }
 
 void RateBlockWindow::reloadBlock() {
     showChannelNames();
-    rates_.loader(app);
+    loadShown(rates_.kind);
 }
 
 void RateBlockWindow::Command2_Click() {

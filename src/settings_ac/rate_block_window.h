@@ -16,8 +16,7 @@ struct RateBlockSpec {
     std::vector<Column> columns;  // column 0 ("番号") first
     QString blockText;            // status text of a block pick, before the item
     core::SettingsKind kind;
-    void (*loader)(core::App&);  // Load_ALRM_CONT, Load_WEEK_CONT
-    QString reply;               // core::reply::...
+    QString reply;  // core::reply::...
     QString (*readBody)(const QString& grp, const QString& block);
     QString (*writeBody)(const QString& grp, const QString& block, const QString& codes);
     QString readText;   // once the read is sent

@@ -37,6 +37,12 @@ void SettingsWindow::Form_Unload() {
     unloaded();
 }
 
+core::SettingsSelection SettingsWindow::selectionFor(core::SettingsKind kind) const {
+    return core::selectionOf(app, kind, shownSel, shownHalf);
+}
+
+void SettingsWindow::loadShown(core::SettingsKind kind) { core::Load_Settings(app, kind, selectionFor(kind)); }
+
 bool runRead(App& app, const Read& r) {
     if (r.textWhenClosed && !r.text.isEmpty()) app.setStatus(r.text);
     if (!app.port || !app.port->PortOpen()) return false;
@@ -62,6 +68,8 @@ bool runWrite(App& app, const Write& w) {
     if (w.textAt == TextAt::AfterFile && !w.text.isEmpty()) app.setStatus(w.text);
     if (w.refill) w.refill();
     if (!w.body.isEmpty() && app.port && app.port->PortOpen() && mlink::Send_Body(app, w.body)) {
+        // The next "AK" answers this write; a register names itself in `sent`.
+        app.g.Ack_Form = 0;
         if (w.textAt == TextAt::AfterSend && !w.text.isEmpty()) app.setStatus(w.text);
         if (w.sent) w.sent();
     }

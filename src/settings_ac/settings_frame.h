@@ -17,6 +17,7 @@
 
 #include "core/app.h"
 #include "core/globals_settings.h"
+#include "core/settings_file_layouts.h"
 #include "core/status_mirror.h"
 #include "ui/controls.h"
 #include "ui/grid.h"
@@ -57,6 +58,15 @@ protected:
     // into a label. Call once from the constructor; registers call neither.
     void mirrorInto(ui::StatusBar& bar, int intervalMs = 200);
     void mirrorInto(ui::Label& label, int intervalMs = 200);
+
+    // What the window shows: block, page or channel as its lists number them
+    // ("1", "12"), and the half day where it has one. Set only by its own load
+    // and choosers: the shared globals may have been moved by another window.
+    QString shownSel = QStringLiteral("1");
+    QString shownHalf;
+    core::SettingsSelection selectionFor(core::SettingsKind kind) const;
+    // Fills the window's grid from the file of what it shows.
+    void loadShown(core::SettingsKind kind);
 
     // The window's own load steps, after it has been placed.
     virtual void load() {}

@@ -58,6 +58,7 @@ void Form26::load() {
     channelPart_ = QStringLiteral("CH_01: ");
     kindPart_.clear();
     app.g.Sel_CH = QStringLiteral("1");
+    shownSel = app.g.Sel_CH;
     core::fillGroupList(app, Combo2);
 }
 
@@ -72,6 +73,7 @@ void Form26::List2_Click() {
     const int index = List2.ListIndex();
     if (index < 0) return;
     app.g.Sel_CH = QString::number(index + 1);
+    shownSel = app.g.Sel_CH;
     channelPart_ = QStringLiteral("CH_") + core::two(index + 1) + QStringLiteral(": ");
     showSelection();
 }
@@ -83,7 +85,7 @@ void Form26::tell(const QString& text) {
 
 void Form26::Command2_Click() {
     const int kind = Combo1.ListIndex();
-    const int channel = static_cast<int>(core::val(app.g.Sel_CH));
+    const int channel = static_cast<int>(core::val(shownSel));
     // Only the two rate files have a reset; the others would report a reset
     // that changed nothing.
     if (kind < 0) {

@@ -19,7 +19,6 @@ RateBlockSpec rateSpec() {
              {QStringLiteral("警報制御"), 1060}},
             QStringLiteral(" 曜日制御ﾃﾞｰﾀの設定　: "),
             core::SettingsKind::WEEK_CONT,
-            core::Load_WEEK_CONT,
             core::reply::WeekdayRates,
             HCR_Body,
             HCW_Body,

@@ -18,7 +18,6 @@ LoadBlockSpec particulars() {
     s.columns = settings_ac::stageColumns();
     s.blockText = QStringLiteral(" ｽｹｼﾞｭｰﾙ 警報順序設定　: ");
     s.kind = SettingsKind::LDAL_GRP;
-    s.loader = core::Load_LDAL_GRP;
     return s;
 }
 
@@ -50,7 +49,7 @@ void Form50::Command1_Click() {
     w.lines = settings_ac::flagColumns(MSFlexGrid1, 2, 7, 8, kOn);
     w.text = QStringLiteral(" ｽｹｼﾞｭｰﾙ 制御警報順序データ書き込み中");
     // Empty cells come back as OFF, as they were stored.
-    w.refill = [this] { core::Load_LDAL_GRP(app); };
+    w.refill = [this] { loadShown(SettingsKind::LDAL_GRP); };
     w.body = loadBody(QStringLiteral("LGW"), at.sel, w.lines.join(QString()));
     settings_ac::runWrite(app, w);
 }

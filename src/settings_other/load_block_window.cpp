@@ -31,7 +31,7 @@ LoadBlockWindow::LoadBlockWindow(App& a, const settings_ac::WindowSpec& desc, co
 
 bool LoadBlockWindow::freezer() const { return app.g.Freezer_Mode == QLatin1String("ON"); }
 
-core::SettingsSelection LoadBlockWindow::shownSelection() const { return core::currentSelection(app, load_.kind); }
+core::SettingsSelection LoadBlockWindow::shownSelection() const { return selectionFor(load_.kind); }
 
 void LoadBlockWindow::load() {
     const bool f = freezer();
@@ -46,9 +46,9 @@ void LoadBlockWindow::reloadBlock() {
     } else {
         core::Load_LH_Names(app);
         app.g.Form_No = number();
-        core::Show_LH_Names(app);
+        core::Show_LH_Names(app, number(), block());
     }
-    load_.loader(app);
+    loadShown(load_.kind);
 }
 
 void LoadBlockWindow::setBlock(int block) {

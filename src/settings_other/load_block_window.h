@@ -14,7 +14,6 @@ struct LoadBlockSpec {
     std::vector<settings_ac::Column> columns;  // "番号", the name heading, the settings
     QString blockText;                         // status text of a block pick, before the item
     core::SettingsKind kind;
-    void (*loader)(core::App&);  // Load_LOADTM, Load_LOAD_CONT, Load_LDAL_GRP
     std::vector<std::pair<int, QColor>> tints;
 };
 

@@ -17,7 +17,6 @@ LoadBlockSpec particulars() {
                  {QStringLiteral("注意"), 920}, {QStringLiteral("警戒"), 920},   {QStringLiteral("限界"), 920}};
     s.blockText = QStringLiteral(" ｽｹｼﾞｭｰﾙ 警報制御率の設定　: ");
     s.kind = SettingsKind::LOAD_CONT;
-    s.loader = core::Load_LOAD_CONT;
     s.tints = {{2, QColor(100, 255, 200)}, {4, QColor(180, 255, 100)}, {5, QColor(255, 185, 60)}};
     return s;
 }
@@ -63,7 +62,7 @@ void Form48::Command1_Click() {
     w.file = core::settingsPath(SettingsKind::LOAD_CONT, at).value_or(QString());
     w.lines = settings_ac::rateLines(MSFlexGrid1, kCells);
     w.text = QStringLiteral(" ｽｹｼﾞｭｰﾙ 制御 データ書き込み中");
-    w.refill = [this] { core::Load_LOAD_CONT(app); };
+    w.refill = [this] { loadShown(SettingsKind::LOAD_CONT); };
     w.body = loadBody(QStringLiteral("LCW"), at.sel, *codes);
     settings_ac::runWrite(app, w);
 }

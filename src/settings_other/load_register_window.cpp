@@ -24,8 +24,7 @@ BlockSpec lhBlocks() {
 }
 
 SkipColumnDesc skips() {
-    return {Rec::Skip,           &core::BaseGlobals::LH_Block, {}, core::lhNameFile, E401SKR_Body, E401SKW_Body,
-            core::Load_LH_Names, core::Show_LH_Names};
+    return {Rec::Skip, {}, core::lhNameFile, E401SKR_Body, E401SKW_Body, core::Load_LH_Names, core::Show_LH_Names};
 }
 
 constexpr int kWidth = 13500, kHeight = 5900;

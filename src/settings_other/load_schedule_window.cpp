@@ -22,7 +22,6 @@ LoadBlockSpec particulars() {
     for (int c = 2; c <= 25; ++c) s.columns.push_back({c % 2 == 0 ? QString::number((c - 2) / 2) : QString(), 500});
     s.blockText = QStringLiteral("  制御のｽｹｼﾞｭｰﾙ設定　: ");
     s.kind = SettingsKind::LOADTM;
-    s.loader = core::Load_LOADTM;
     for (int c = 3; c <= 25; c += 2) s.tints.push_back({c, kHalfPast});
     return s;
 }
@@ -83,12 +82,13 @@ Form33::Form33(App& a)
 void Form33::load() {
     // Every opening shows the morning of block 1.
     app.g.AM_PM = QStringLiteral("AM");
+    shownHalf = app.g.AM_PM;
     LoadBlockWindow::load();
     for (int c = 3; c <= 25; c += 2) MSFlexGrid1.setCellBackColorAt(0, c, kHalfPast);
 }
 
 void Form33::hourHeadings() {
-    const int first = app.g.AM_PM == QLatin1String("PM") ? 12 : 0;
+    const int first = shownHalf == QLatin1String("PM") ? 12 : 0;
     for (int h = 0; h < 12; ++h) MSFlexGrid1.setTextMatrix(0, 2 * h + 2, QString::number(first + h));
 }
 
@@ -99,9 +99,10 @@ void Form33::Command1_Click() {
     Command1.setCaption(toAm ? kAm : kPm);
     Command1.setBackColor(toAm ? QColor(125, 255, 125) : QColor(255, 125, 125));
     app.g.AM_PM = toAm ? QStringLiteral("AM") : QStringLiteral("PM");
+    shownHalf = app.g.AM_PM;
     hourHeadings();
     // Edits of the other half day are dropped: the grid shows the file.
-    core::Load_LOADTM(app);
+    loadShown(SettingsKind::LOADTM);
     MSFlexGrid1.setVisible(true);
     MSFlexGrid1.setRedraw(true);
 }
@@ -121,7 +122,7 @@ void Form33::Command2_Click() {
     w.file = core::settingsPath(SettingsKind::LOADTM, at).value_or(QString());
     w.lines = scheduleLines(MSFlexGrid1);
     w.text = QStringLiteral("制御 ｽｹｼﾞｭｰﾙ ﾃﾞｰﾀ 書き込み中");
-    w.refill = [this] { core::Load_LOADTM(app); };
+    w.refill = [this] { loadShown(SettingsKind::LOADTM); };
     // The file keeps one line a load, the frame one group of eight loads a half hour.
     w.body = loadBody(at.amPm == QLatin1String("PM") ? QStringLiteral("LPW") : QStringLiteral("LAW"), at.sel,
                       halfHourMajor(w.lines));

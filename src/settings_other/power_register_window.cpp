@@ -27,13 +27,9 @@ BlockSpec trBlocks() {
 
 // The capacity column shows its unit until the copy brings the stored field.
 SkipColumnDesc skips() {
-    return {Rec::Skip,
-            &core::BaseGlobals::TR_Block,
-            {{Rec::CapacityA, QStringLiteral("_A")}},
-            core::trNameFile,
-            E201SKPR_Body,
-            E201SKPW_Body,
-            core::Load_TR_Names,
+    return {Rec::Skip,          {{Rec::CapacityA, QStringLiteral("_A")}},
+            core::trNameFile,   E201SKPR_Body,
+            E201SKPW_Body,      core::Load_TR_Names,
             core::Show_TR_Names};
 }
 
@@ -51,12 +47,14 @@ Form39::Form39(App& a)
 // its own names) while the register is open.
 void Form39::load() {
     SkipRegister::load();
+    app.g.Poll_Held = true;
     if (core::Form1* f = app.form1()) f->Timer5.setEnabled(false);
     mainwin::Stop_Power_Refresh(app);
 }
 
 // A download that runs keeps the polling off; its end switches it on.
 void Form39::unloaded() {
+    app.g.Poll_Held = false;
     core::Form1* f = app.form1();
     if (f && mlink::pollingMayResume(app)) f->Timer5.setEnabled(true);
     mainwin::Resume_Power_Refresh(app);

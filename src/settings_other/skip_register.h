@@ -12,13 +12,12 @@ namespace settings_other {
 
 struct SkipColumnDesc {
     int skipCol = 0;                                      // grid column of the SKIP flags
-    QString core::BaseGlobals::*block = nullptr;          // TR_Block, LH_Block
     std::map<int, QString> preset;                        // cells put into every row before the copy
     QString (*file)(int block) = nullptr;                 // the block's name file
     QString (*readBody)(const QString& block) = nullptr;  // frame builders
     QString (*writeBody)(const QString& block, const QString& flags) = nullptr;
-    void (*loadStore)(core::App&) = nullptr;  // Load_TR_Names, Load_LH_Names
-    void (*showStore)(core::App&) = nullptr;  // Show_TR_Names, Show_LH_Names
+    void (*loadStore)(core::App&) = nullptr;                       // Load_TR_Names, Load_LH_Names
+    void (*showStore)(core::App&, int form, int block) = nullptr;  // Show_TR_Names, Show_LH_Names
 };
 
 class SkipRegister : public settings_ac::NameRegister {
