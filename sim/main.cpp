@@ -25,6 +25,7 @@ const char* kUsage =
     "  cut N              the next frame stops after N body bytes\n"
     "  split N [MS]       write every frame in pieces of N bytes, MS apart\n"
     "  delay MS           every frame leaves MS later\n"
+    "  lose N [N...]      of the record frames from now on, the N-th are not sent\n"
     "  normal             all faults off\n"
     "  quit\n";
 

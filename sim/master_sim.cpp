@@ -51,6 +51,19 @@ MasterSim::MasterSim() : clockBase_(QDateTime::currentDateTime()) {
         s.faults.delayMs = std::max(0, a.value(0, QStringLiteral("0")).toInt());
         return QString();
     });
+    onCommand(QStringLiteral("lose"), [](MasterSim& s, const QStringList& a) {
+        std::vector<int> n;
+        for (const QString& w : a) {
+            bool ok = false;
+            const int v = w.toInt(&ok);
+            if (!ok || v < 1) return QStringLiteral("lose needs record numbers from 1");
+            n.push_back(v);
+        }
+        if (n.empty()) return QStringLiteral("lose needs record numbers from 1");
+        s.faults.loseRecords = n;
+        s.faults.recordsSent = 0;
+        return QString();
+    });
     onCommand(QStringLiteral("normal"), [](MasterSim& s, const QStringList&) {
         s.faults = Faults{};
         return QString();
@@ -134,8 +147,20 @@ void MasterSim::sendRaw(const QByteArray& bytes, int afterMs) {
     after(afterMs + faults.delayMs, [bytes](MasterSim& s) { s.write(bytes); });
 }
 
+namespace {
+bool recordFrame(const QByteArray& f) {
+    const QByteArray body = f.mid(1, 2);
+    if (body == "MD" || body == "MX") return true;
+    return (body.startsWith('M') || body.startsWith('B')) && body.size() == 2 && body[1] >= '0' && body[1] <= '9';
+}
+}  // namespace
+
 void MasterSim::transmit(const QByteArray& whole) {
     if (faults.silent) return;
+    if (!faults.loseRecords.empty() && recordFrame(whole)) {
+        const int n = ++faults.recordsSent;
+        if (std::find(faults.loseRecords.begin(), faults.loseRecords.end(), n) != faults.loseRecords.end()) return;
+    }
     QByteArray f = whole;
     if (faults.cutAfter >= 0) {
         f = f.left(1 + faults.cutAfter);

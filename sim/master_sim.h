@@ -38,6 +38,10 @@ struct Faults {
     int splitChunk = 0;    // every frame written in pieces of this many bytes (0: whole)
     int splitGapMs = 0;    // time between two pieces
     int delayMs = 0;       // every frame leaves this much later than asked
+    // Record frames ("MD", "MX", "M", "B") counted from the "lose" command on:
+    // those whose number (from 1) is listed are never sent.
+    std::vector<int> loseRecords;
+    int recordsSent = 0;
 };
 
 class MasterSim {

@@ -1,5 +1,6 @@
 #pragma once
 #include <QDate>
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -66,6 +67,10 @@ struct Transfer {
     // The stop day as read when the master closed it without the half hour
     // in progress: filed only when a second reading agrees.
     std::optional<QStringList> stopDayReading;
+    // A broken day's answer was stopped with "FN": what still arrives of it
+    // is dropped until the line is quiet, then the request goes again.
+    bool draining = false;
+    QDateTime drainSince;
 
     bool running() const { return kind != TransferKind::None; }
     bool demand() const { return kind == TransferKind::DemandMonth || kind == TransferKind::DemandDay; }

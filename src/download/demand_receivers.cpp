@@ -85,6 +85,13 @@ void removeWork(App& app, const QString& file) {
     if (app.files.exists(file)) app.files.remove(file);
 }
 
+// The line has no parity and no checksum: a byte lost, added or changed on
+// the way shows only as a record of another length or a non-digit where the
+// layout has digits. Position 3 is not read; the alarm digit at 16 keeps its
+// own rule (anything but "0"-"7" is stored as "0"); an "MX" keeps its last two.
+bool demandRecordWhole(const QString& b) { return b.size() == 16 && core::isDigits(mid(b, 4, 12), 12); }
+bool maximumWhole(const QString& b) { return b.size() == 15 && core::isDigits(mid(b, 4, 10), 10); }
+
 void maximaEnd(App& app) {
     auto& g = app.g;
     const core::Transfer x = g.Xfer;
@@ -208,6 +215,10 @@ void Rcv_Dmnd_Data(App& app) {
     // Only the records of a demand transfer: during a slave log or the maxima
     // they would shift that transfer's counters.
     if (g.Dl_State == 0 || !g.Xfer.demand() || g.Dl_Stop == 1) return;
+    if (!demandRecordWhole(g.Rcv_Buf)) {
+        Transfer_Broken(app);
+        return;
+    }
     rearmTimeout(app);
     const core::Transfer& x = g.Xfer;
     if (x.stopDay != 0 && x.stopSlot == g.Slot_No && x.stopDay == g.Dmnd_DD) {
@@ -238,6 +249,10 @@ void Rcv_Dmnd_Data(App& app) {
 void Rcv_MaxDmnd_Data(App& app) {
     auto& g = app.g;
     if (g.Dl_State == 0 || g.Xfer.kind != TransferKind::MaxDemand || g.Dl_Stop == 1) return;
+    if (!maximumWhole(g.Rcv_Buf)) {
+        Transfer_Broken(app);
+        return;
+    }
     rearmTimeout(app);
     const core::Transfer& x = g.Xfer;
     g.Day_No = g.Day_No + 1;
@@ -257,6 +272,12 @@ void Rcv_MaxDmnd_Data(App& app) {
 void Rcv_Dmnd_End(App& app) {
     auto& g = app.g;
     if (g.Dl_State == 0) return;
+    // An end with more after it is a damaged frame, not the end.
+    const bool whole = g.Rcv_Buf == QLatin1String("DK");
+    if (!whole && (g.Xfer.kind == TransferKind::MaxDemand || g.Xfer.demand())) {
+        Transfer_Broken(app);
+        return;
+    }
     if (g.Xfer.kind == TransferKind::MaxDemand) {
         maximaEnd(app);
         return;

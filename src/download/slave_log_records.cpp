@@ -83,6 +83,12 @@ LogFields powerRecord(const QString& body) {
     return {v.left(4), kZero, kZero, kZero};
 }
 
+bool recordWhole(LogFamily f, const QString& body) {
+    const bool power = familyInfo(f).recordCode == 'B';
+    const int digits = power ? 5 : 16;
+    return body.size() == digits + 1 && core::isDigits(body.mid(1), digits);
+}
+
 LogFields recordFields(LogFamily f, const QString& body, int coef, int fanCurrent) {
     const LogFamilyInfo& d = familyInfo(f);
     if (d.recordCode == 'B') return powerRecord(body);

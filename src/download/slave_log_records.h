@@ -30,6 +30,9 @@ LogFields correctedRecord(const QString& body, int coef, int fanCurrent);
 LogFields rawRecord(const QString& body);
 // A "B" record: the first four of the five power digits, then three zero fields.
 LogFields powerRecord(const QString& body);
+// An "M" record of 16 digits or a "B" record of 5, exactly: anything else
+// was damaged on the line.
+bool recordWhole(LogFamily f, const QString& body);
 // The fields of a record body by family.
 LogFields recordFields(LogFamily f, const QString& body, int coef, int fanCurrent);
 

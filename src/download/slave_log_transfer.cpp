@@ -729,6 +729,12 @@ void Rcv_Log_Data(App& app) {
     if (body.left(1) != QLatin1Char(info(x).recordCode)) return;
     if (receiving(app)) armReplyWait(app, kHeaderWaitMs);
     if (st.stop != 0 || (st.stale && receiving(app))) return;
+    // A byte lost, added or changed on the line (no parity, no checksum)
+    // shows only as another length or a non-digit: never filed as a reading.
+    if (!recordWhole(x.family, body)) {
+        if (receiving(app)) Transfer_Broken(app);
+        return;
+    }
     // A month answer opens with a header: records before it, or a 49th in a
     // counted day, mean frames were lost or merged on the line.
     if (st.rcvState == QLatin1String("M") || (st.slot >= 48 && dayCounted(app))) {
@@ -767,6 +773,11 @@ void Rcv_Log_Result(App& app) {
     const QString code = g.Rcv_Buf.left(2);
     const bool end = code == QLatin1String("OK") || code == QLatin1String("R5");
     const bool refused = code == QLatin1String("R1") || code == QLatin1String("R2") || code == QLatin1String("NG");
+    if (end && g.Rcv_Buf.size() != 2) {
+        // An end with more after it is a damaged frame, not the end.
+        if (!closed && !state(app).stale) Transfer_Broken(app);
+        return;
+    }
     if (end && !closed && state(app).stale) {
         // The end of the earlier answer: the one asked for is still to come.
         state(app).stale = false;

@@ -13,9 +13,15 @@ namespace download {
 // resend makes the master unit start its answer again.
 void Reset_Transfer(core::App& app);
 // The records of a day did not add up (a frame lost or merged on the line
-// shifts every later label): the day is not filed and the request goes again
-// as at a time-out, with the counters restarted; the fourth gives up.
-void Transfer_Broken(core::App& app);
+// shifts every later label) or one came damaged: the day is not filed. The
+// running answer is stopped with "FN" and, once the line is quiet, the
+// request goes again as at a time-out, with the counters restarted; the
+// fourth gives up. An answer known to have ended is asked for again at once.
+void Transfer_Broken(core::App& app, bool answerEnded = false);
+// A frame of the stopped answer arrived: dropped, and the quiet wait starts
+// again (a line that never falls quiet ends the transfer).
+void Transfer_Drain(core::App& app);
+void installTransferFaults(core::App& app);
 // On the stop day the master sends the half hour in progress as well: the
 // console meets it at the stop point and answers "FN". A stop day the master
 // closed itself with as many records may be one record short instead (a

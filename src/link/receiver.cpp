@@ -249,6 +249,15 @@ void dispatch1(App& app) {
     }
 }
 
+// The frames of a download answer: records, day headers, ends and results.
+bool answerFrame(const App& app) {
+    const auto& g = app.g;
+    for (const char* c : {"MD", "MX", "DK", "OK", "R1", "R2", "R5", "RM", "NG"})
+        if (g.Rcv_Code2 == QLatin1String(c)) return true;
+    if (g.Rcv_Code2 == QLatin1String("MP") || g.Rcv_Code2 == QLatin1String("BR")) return false;
+    return g.Rcv_Code1 == QLatin1String("M") || g.Rcv_Code1 == QLatin1String("B") || g.Rcv_Code1 == QLatin1String("Y");
+}
+
 }  // namespace
 
 void Reply_Dispatch(App& app) {
@@ -257,6 +266,11 @@ void Reply_Dispatch(App& app) {
     g.Rcv_Code2 = g.Rcv_Buf.left(2);
     g.Rcv_Code4 = g.Rcv_Buf.left(4);
     if (g.Rcv_Buf.isEmpty()) return;
+    // What still comes of an answer stopped for a resend is not the new one's.
+    if (g.Xfer.draining && answerFrame(app)) {
+        app.entries.call("Transfer_Drain");
+        return;
+    }
     if (dispatch4(app)) return;
     if (!g.Rcv_Code2.isEmpty() && dispatch2(app)) return;
     if (!g.Rcv_Code1.isEmpty()) dispatch1(app);

@@ -10,6 +10,9 @@ namespace {
 
 using dltest::md;
 
+// Past the quiet wait after "FN" that comes before a resend.
+constexpr int kPastQuietMs = 2100;
+
 class DemandCountTest : public dltest::DownloadTest {
 protected:
     void open() {
@@ -43,13 +46,15 @@ TEST_F(DemandCountTest, ShortOrLongDayIsAskedForAgainThenFiledWhole) {
         SCOPED_TRACE(c.why);
         dayStart(5);
         day(c.records);
-        if (c.records < 48) receive(QStringLiteral("DK"));
-        // Not filed; the request goes again at once, from the first record.
+        receive(QStringLiteral("DK"));  // for a 49th, the rest of the old answer's day
+        // Not filed; the answer is stopped, and once the line is quiet the
+        // request goes again, from the first record.
         EXPECT_FALSE(QFile::exists(t.real(dayFile(5))));
+        EXPECT_EQ(sent(), QStringList{QStringLiteral("FN")});
+        t.advance(kPastQuietMs);
         EXPECT_EQ(sent(), QStringList{QStringLiteral("DMD1230305")});
         EXPECT_EQ(g().Dl_State, 1);
         day(48);
-        if (c.records > 48) receive(QStringLiteral("DK"));  // the rest of the old answer's day
         receive(QStringLiteral("DK"));
         EXPECT_EQ(lines(dayFile(5)).size(), 48);
         EXPECT_EQ(lines(dayFile(5)).first(), QStringLiteral("00\t001000\t000500\t0"));
@@ -66,9 +71,10 @@ TEST_F(DemandCountTest, ALineThatAlwaysLosesGivesUpAfterThreeResends) {
     for (int attempt = 0; attempt < 4; ++attempt) {
         day(47);
         receive(QStringLiteral("DK"));
+        t.advance(kPastQuietMs);
     }
-    EXPECT_EQ(sent(), (QStringList{QStringLiteral("DMD1230305"), QStringLiteral("DMD1230305"),
-                                   QStringLiteral("DMD1230305"), QStringLiteral("FN")}));
+    const QString ask = QStringLiteral("DMD1230305"), fn = QStringLiteral("FN");
+    EXPECT_EQ(sent(), (QStringList{fn, ask, fn, ask, fn, ask, fn}));
     EXPECT_FALSE(QFile::exists(t.real(dayFile(5))));
     EXPECT_EQ(g().Dl_State, 0);
     ASSERT_EQ(t.dialogs().prompts.size(), 1u);
@@ -125,11 +131,12 @@ TEST_F(DemandCountTest, MaximaEndedBeforeTheLastDayAreAskedForAgain) {
     s.frame = download::Max_Dmnd_Req(23, 2);
     ASSERT_TRUE(download::Begin_Transfer(app(), s));
     sent();
-    for (int d = 1; d <= 27; ++d) receive(QStringLiteral("MX01230000500000"));
+    for (int d = 1; d <= 27; ++d) receive(QStringLiteral("MX0123000050000"));
     receive(QStringLiteral("DK"));
-    EXPECT_EQ(sent(), QStringList{QStringLiteral("MXD02302")});
+    t.advance(kPastQuietMs);
+    EXPECT_EQ(sent(), (QStringList{QStringLiteral("FN"), QStringLiteral("MXD02302")}));
     EXPECT_FALSE(QFile::exists(t.real(download::MaxDmnd_Archive(23, 2))));
-    for (int d = 1; d <= 28; ++d) receive(QStringLiteral("MX01230000500000"));
+    for (int d = 1; d <= 28; ++d) receive(QStringLiteral("MX0123000050000"));
     receive(QStringLiteral("DK"));
     EXPECT_EQ(sent(), QStringList{QStringLiteral("FN")});
     EXPECT_EQ(lines(download::MaxDmnd_Archive(23, 2)).size(), 28);
@@ -189,8 +196,10 @@ TEST_F(LogCountTest, DayHeadersCloseOnlyWholeDays) {
         SCOPED_TRACE(c.why);
         month();
         sendDay(1, c.records, rec);
-        if (c.records < 48) receive(QStringLiteral("Y00D02"));
+        receive(QStringLiteral("Y00D02"));
         EXPECT_FALSE(QFile::exists(t.real(day1)));
+        EXPECT_EQ(frames(), QList<QByteArray>{fn()});
+        t.advance(kPastQuietMs);
         EXPECT_EQ(frames(), QList<QByteArray>{req("E101GL010201AA2823")});
         // The answer again from its start: day 1 whole, closed by day 2's header.
         sendDay(1, 48, rec);
@@ -208,6 +217,8 @@ TEST_F(LogCountTest, DayHeadersCloseOnlyWholeDays) {
 TEST_F(LogCountTest, RecordsBeforeTheFirstHeaderBreakTheMonth) {
     month();
     receive(rec);
+    EXPECT_EQ(frames(), QList<QByteArray>{fn()});
+    t.advance(kPastQuietMs);
     EXPECT_EQ(frames(), QList<QByteArray>{req("E101GL010201AA2823")});
 }
 
