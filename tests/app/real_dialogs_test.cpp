@@ -43,7 +43,9 @@ public:
 
     DialogDriver() {
         tick_.setInterval(10);
-        QObject::connect(&tick_, &QTimer::timeout, [this] { poll(); });
+        // Each look runs from a timer of its own: a step that opens a nested
+        // dialog (Qt's overwrite question) does not stop the looks that follow.
+        QObject::connect(&tick_, &QTimer::timeout, [this] { QTimer::singleShot(0, &tick_, [this] { poll(); }); });
         tick_.start();
         waited_.start();
     }
@@ -64,11 +66,16 @@ private:
         for (QWidget* w : QApplication::topLevelWidgets()) {
             auto* d = qobject_cast<QDialog*>(w);
             if (!d || !d->isVisible()) continue;
-            if (!done_.contains(d) && !steps_.empty() && steps_.front()(d)) {
+            if (!done_.contains(d) && !steps_.empty()) {
+                Step step = steps_.front();
                 done_.push_back(d);
                 steps_.pop_front();
-                waited_.restart();
-                return;
+                if (step(d)) {
+                    waited_.restart();
+                    return;
+                }
+                done_.removeAll(d);
+                steps_.push_front(step);
             }
             if (waited_.elapsed() > 5000) {
                 ADD_FAILURE() << "unexpected dialog: " << d->metaObject()->className() << " "
@@ -92,7 +99,11 @@ void pick(QFileDialog* d, const QString& path) {
     ASSERT_NE(edit, nullptr);
     // Typed key by key, the dialog would step into each folder of the path as
     // its slash is typed: the whole path goes in at once, as a paste would.
+    // In the operator's hands the name box has the focus, which is what makes
+    // the dialog drop the file selected at its start in favour of the typed one.
+    QApplication::setActiveWindow(d);
     edit->setFocus();
+    ASSERT_TRUE(edit->hasFocus());
     edit->setText(path);
     auto* box = d->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
     ASSERT_NE(box, nullptr);
