@@ -110,6 +110,7 @@ TEST_F(BandWindows, SeasonWriteSendsTheDigitsOfWholeCells) {
                                         "00001231"));
     EXPECT_EQ(bodies[0].size(), 41);
     EXPECT_EQ(g().Status_Msg, QStringLiteral("  季節帯設定条件書込み"));
+    testkit::snap(w.widget(), QStringLiteral("form23"));
 }
 
 TEST_F(BandWindows, PartialCellsAreRefusedWithoutFileOrFrame) {

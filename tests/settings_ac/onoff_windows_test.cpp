@@ -52,6 +52,7 @@ TEST_F(OnOffWindows, ControlShortLineAndBlockSix) {
     EXPECT_EQ(w.MSFlexGrid1.TextMatrix(4, 2), kOnWide);
     EXPECT_EQ(w.MSFlexGrid1.TextMatrix(5, 2), kOffWide);
     EXPECT_EQ(g().Status_Msg, QStringLiteral("  読み取り完了"));
+    testkit::snap(w.widget(), QStringLiteral("form20"));
 }
 
 TEST_F(OnOffWindows, AlarmMissingFileShowsEmptyCellsUntilAWriteStoresZeros) {
@@ -112,6 +113,7 @@ TEST_F(OnOffWindows, AlarmOneLineFillsCautionAndFillsReachOnlyTheSelection) {
     EXPECT_EQ(w.MSFlexGrid1.TextMatrix(2, 3), kOnWide);
     EXPECT_EQ(w.MSFlexGrid1.TextMatrix(3, 4), kOnWide);
     EXPECT_EQ(w.MSFlexGrid1.TextMatrix(1, 4), kOffWide);
+    testkit::snap(w.widget(), QStringLiteral("form21"));
 }
 
 // Rows dragged over with the pointer, either way, or taken with shift+arrows
