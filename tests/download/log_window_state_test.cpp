@@ -49,7 +49,7 @@ protected:
         port().clearWritten();
         t.advance(60000);
         ASSERT_TRUE(port().written().contains(kDayRequest));
-        for (int s = 0; s < 48; ++s) receive(QStringLiteral("MD0000100000200"));
+        for (int s = 0; s < 48; ++s) receive(QStringLiteral("MD00001000002000"));
         receive(QStringLiteral("DK"));
         ASSERT_FALSE(download::Is_Busy(app()));
         ASSERT_EQ(g().Dl_YY + g().Dl_MM + g().Dl_DD, QStringLiteral("240515"));
