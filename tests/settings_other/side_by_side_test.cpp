@@ -330,7 +330,7 @@ TEST_F(SideBySideTest, PollingStaysOffWhileThePowerRegisterIsOpen) {
 
     // A demand download's end switches polling on: its first tick stops it.
     ASSERT_TRUE(download::Start_Dmnd_Day_Get(app()));
-    for (int s = 0; s < 48; ++s) reply("MD0000100000200");
+    for (int s = 0; s < 48; ++s) reply("MD00001000002000");
     reply("DK");
     ASSERT_FALSE(download::Is_Busy(app()));
     EXPECT_FALSE(polled(10000));
