@@ -96,7 +96,10 @@ double demandLoadKw(const QDateTime& t, int loadPercent) {
     // A working day: low at night, a broad peak after noon, a slow ripple.
     const double day = 380.0 + 220.0 * std::sin(std::numbers::pi * (hours - 8.0) / 12.0);
     const double ripple = 40.0 * std::sin(2.0 * std::numbers::pi * hours * 3.0);
-    return std::max(0.0, (day + ripple) * loadPercent / 100.0);
+    // Each day of a month a little above the one before: no two days of a
+    // month send the same records, so one filed as another shows.
+    const double drift = 0.3 * t.date().day();
+    return std::max(0.0, (day + ripple + drift) * loadPercent / 100.0);
 }
 
 QDateTime periodStart(const QDateTime& t) {
