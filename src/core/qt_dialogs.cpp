@@ -118,11 +118,9 @@ std::optional<QString> QtDialogs::fileDialog(const FilePrompt& p) {
     const QString chosen = pickFile(p.save, p.title, dir, filter);
     if (chosen.isEmpty()) return std::nullopt;
     if (const auto inside = consolePathOf(*files, chosen)) return inside;
-    // A copy may go wherever the operator picks (a home folder, a stick).
-    if (p.save) return QDir::cleanPath(chosen);
-    msgBox({QStringLiteral("データフォルダの外にあるファイルは開けません: ") + QDir::toNativeSeparators(chosen),
-            p.title, Buttons::OK, Icon::Warning, false});
-    return std::nullopt;
+    // Outside the data root (a home folder, a stick) the pick is the real
+    // path: a copy goes there, and a copy saved there opens again.
+    return QDir::cleanPath(chosen);
 }
 
 bool QtDialogs::printerSetup() {
