@@ -11,6 +11,7 @@
 #include <QTreeView>
 
 #include "core/files.h"
+#include "core/picked_files.h"
 #include "ui/printer.h"
 
 namespace core {
@@ -74,10 +75,11 @@ QString cleanRoot(const Files& files) { return QDir::cleanPath(QFileInfo(files.r
 // Where a dialog starts: its own folder when it exists, else the nearest
 // existing folder above it inside the data root, else the root; a file name
 // it was given stays with it. Anywhere else Qt would fall back to the
-// process's working folder.
-QString startPath(const Files& files, const QString& consolePath, bool isFile) {
+// process's working folder. A file picked outside the root (on a stick)
+// starts in its own folder while that is there.
+QString startPath(const Files& files, const QString& path, bool isFile) {
     const QString root = cleanRoot(files);
-    const auto mapped = files.map(consolePath);
+    const auto mapped = pickedPath(files, path);
     if (!mapped) return root;
     QString dir = QDir::cleanPath(QFileInfo(*mapped).absoluteFilePath());
     QString name;
@@ -88,7 +90,7 @@ QString startPath(const Files& files, const QString& consolePath, bool isFile) {
     }
     while (!QFileInfo(dir).isDir() && dir.size() > root.size() && dir.startsWith(root))
         dir = dir.left(dir.lastIndexOf(u'/'));
-    if (!QFileInfo(dir).isDir() || !dir.startsWith(root)) dir = root;
+    if (!QFileInfo(dir).isDir()) dir = root;
     return name.isEmpty() ? dir : dir + u'/' + name;
 }
 

@@ -312,14 +312,23 @@ TEST_F(RealDialogsTest, ADayLogOnAStickOpensAsFromTheArchiveAndSavesAgain) {
     EXPECT_EQ(fromStick.mid(2), fromArchive.mid(2));
 
     // The stick's table saves it again: onto the stick and into the data root.
+    // The save dialog starts on the file on display.
     auto* table = app().forms.find<views::Form15>();
     ASSERT_NE(table, nullptr);
+    testkit::snap(table->widget(), QStringLiteral("form15_from_stick"));
     for (const QString& target :
          {stick + QStringLiteral("/again.TXT"), tmp.path() + QStringLiteral("/data/ZRDMLOG/again.TXT")}) {
         SCOPED_TRACE(target.toStdString());
+        QString startedIn, prefilled;
         DialogDriver drive;
-        drive.then<QFileDialog>([&](QFileDialog* d) { pick(d, target); });
+        drive.then<QFileDialog>([&](QFileDialog* d) {
+            startedIn = d->directory().absolutePath();
+            prefilled = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text();
+            pick(d, target);
+        });
         table->Command1.click();
+        EXPECT_EQ(startedIn, stick);
+        EXPECT_EQ(prefilled, QStringLiteral("m05d17.TXT"));
         EXPECT_EQ(read(target), bytes);
     }
     EXPECT_EQ(read(outside), bytes);
