@@ -34,8 +34,8 @@ class Dialogs {
 public:
     virtual ~Dialogs() = default;
     virtual Answer msgBox(const Prompt& p) = 0;
-    // A console path (C:\...), or nothing when cancelled. A save may also
-    // answer a real path outside the data root: the operator's own place.
+    // A console path (C:\...), or nothing when cancelled. A pick outside the
+    // data root is answered as its real path: the operator's own place.
     virtual std::optional<QString> fileDialog(const FilePrompt& p) = 0;
     virtual bool printerSetup() = 0;
 };

@@ -11,6 +11,7 @@
 #include <QSaveFile>
 #include <cerrno>
 
+#include "core/picked_files.h"
 #include "core/sjis.h"
 
 namespace core {
@@ -170,9 +171,12 @@ bool Files::copy(const QString& from, const QString& to) {
     return bytes && writeBytes(to, *bytes);
 }
 
-bool Files::copyOut(const QString& from, const QString& realTarget) {
-    const auto bytes = copySource(from);
-    return bytes && writeReal(realTarget, realTarget, *bytes);
+// Both ends were picked by the operator: either may lie outside the root.
+bool Files::copyOut(const QString& from, const QString& to) {
+    const auto bytes = readPickedBytes(*this, from);
+    if (!bytes) return fail(QStringLiteral("コピーできません"), from);
+    const auto target = pickedPath(*this, to);
+    return target ? writeReal(*target, to, *bytes) : fail(QStringLiteral("書き込みできません"), to);
 }
 
 std::optional<QStringList> Files::readLines(const QString& logical) const {
@@ -180,7 +184,11 @@ std::optional<QStringList> Files::readLines(const QString& logical) const {
     if (!p) return std::nullopt;
     QFile f(*p);
     if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
-    const QString text = fromSjis(f.readAll());
+    return textLines(f.readAll());
+}
+
+QStringList textLines(const QByteArray& bytes) {
+    const QString text = fromSjis(bytes);
     QStringList lines;
     QString cur;
     bool any = false;

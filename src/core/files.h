@@ -29,8 +29,8 @@ public:
     bool removePattern(const QString& logicalPattern);
     // Copies replace the target atomically.
     bool copy(const QString& from, const QString& to);
-    // A copy to a place outside the data root that the operator picked (a
-    // real path); replaced atomically as well.
+    // A copy from a picked file to a picked place (either a console path or
+    // a real path outside the root: core/picked_files.h); replaced atomically.
     bool copyOut(const QString& from, const QString& realTarget);
     // Names (not paths) in a folder matching a wildcard, sorted.
     QStringList list(const QString& logicalPattern) const;

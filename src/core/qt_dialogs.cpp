@@ -11,6 +11,7 @@
 #include <QTreeView>
 
 #include "core/files.h"
+#include "core/picked_files.h"
 #include "ui/printer.h"
 
 namespace core {
@@ -74,10 +75,11 @@ QString cleanRoot(const Files& files) { return QDir::cleanPath(QFileInfo(files.r
 // Where a dialog starts: its own folder when it exists, else the nearest
 // existing folder above it inside the data root, else the root; a file name
 // it was given stays with it. Anywhere else Qt would fall back to the
-// process's working folder.
-QString startPath(const Files& files, const QString& consolePath, bool isFile) {
+// process's working folder. A file picked outside the root (on a stick)
+// starts in its own folder while that is there.
+QString startPath(const Files& files, const QString& path, bool isFile) {
     const QString root = cleanRoot(files);
-    const auto mapped = files.map(consolePath);
+    const auto mapped = pickedPath(files, path);
     if (!mapped) return root;
     QString dir = QDir::cleanPath(QFileInfo(*mapped).absoluteFilePath());
     QString name;
@@ -88,7 +90,7 @@ QString startPath(const Files& files, const QString& consolePath, bool isFile) {
     }
     while (!QFileInfo(dir).isDir() && dir.size() > root.size() && dir.startsWith(root))
         dir = dir.left(dir.lastIndexOf(u'/'));
-    if (!QFileInfo(dir).isDir() || !dir.startsWith(root)) dir = root;
+    if (!QFileInfo(dir).isDir()) dir = root;
     return name.isEmpty() ? dir : dir + u'/' + name;
 }
 
@@ -118,11 +120,9 @@ std::optional<QString> QtDialogs::fileDialog(const FilePrompt& p) {
     const QString chosen = pickFile(p.save, p.title, dir, filter);
     if (chosen.isEmpty()) return std::nullopt;
     if (const auto inside = consolePathOf(*files, chosen)) return inside;
-    // A copy may go wherever the operator picks (a home folder, a stick).
-    if (p.save) return QDir::cleanPath(chosen);
-    msgBox({QStringLiteral("データフォルダの外にあるファイルは開けません: ") + QDir::toNativeSeparators(chosen),
-            p.title, Buttons::OK, Icon::Warning, false});
-    return std::nullopt;
+    // Outside the data root (a home folder, a stick) the pick is the real
+    // path: a copy goes there, and a copy saved there opens again.
+    return QDir::cleanPath(chosen);
 }
 
 bool QtDialogs::printerSetup() {

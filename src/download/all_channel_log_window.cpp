@@ -198,9 +198,14 @@ void Form30::refresh(std::string_view what) {
     const core::Transfer& x = g.Xfer;
     // The last day asked for: a month's last, or the day of the last request.
     const int last = x.month ? x.firstDay + x.days - 1 : x.firstDay;
-    const bool covered =
-        chosen_.year() % 100 == x.yy && chosen_.month() == x.mm && chosen_.day() >= x.firstDay && chosen_.day() <= last;
-    if (x.family == core::LogFamily::Aircon && x.group == group_ && covered) testCell(x.channel);
+    // A range covers each of its days, an all-slaves run each channel it
+    // reached: every one of them may have filed the chosen day.
+    const bool covered = x.range ? chosen_ >= x.rangeFrom && chosen_ <= x.rangeTo
+                                 : chosen_.year() % 100 == x.yy && chosen_.month() == x.mm &&
+                                       chosen_.day() >= x.firstDay && chosen_.day() <= last;
+    const int first = x.range && x.allSlaves ? std::min(x.chFrom, x.channel) : x.channel;
+    if (x.family == core::LogFamily::Aircon && x.group == group_ && covered)
+        for (int ch = first; ch <= x.channel; ++ch) testCell(ch);
     ProgressBar1.setValue(ProgressBar1.Max());
     // The channel that ran last and its day, whichever window fetched it.
     g.Status_Msg = QStringLiteral("　CH") + two(x.channel) + QStringLiteral(": ") + two(x.mm) + QStringLiteral("月") +

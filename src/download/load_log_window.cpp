@@ -153,6 +153,9 @@ void Form49::logTable(const char* opener) {
     ProgressBar1.setValue(0);
     StatusBar1.setPanel(2, QString());
     app.g.Form_No = Number;
+    // Load logs read as currents and seconds: the temperature window may
+    // have left its mode behind, and the tables take the kind from it.
+    app.g.Temp_Mode.clear();
     // The tables open the window's date, whatever a download has set since.
     Set_Working_Date(app, picked_);
     app.entries.call(opener);

@@ -2,6 +2,7 @@
 
 #include <QStatusBar>
 
+#include "core/picked_files.h"
 #include "core/services.h"
 #include "download/services.h"
 #include "views/history_decoding.h"
@@ -129,7 +130,7 @@ void Form27::Timer1_Timer() {
 void Form27::showFile() {
     auto& g = app.g;
     emptyRows();
-    if (const auto lines = g.Rireki_File.isEmpty() ? std::nullopt : app.files.readLines(g.Rireki_File)) {
+    if (const auto lines = g.Rireki_File.isEmpty() ? std::nullopt : core::readPicked(app.files, g.Rireki_File)) {
         const int count = std::min<int>(lines->size(), kRows);
         for (int r = 1; r <= count; ++r) {
             const auto cols = decodeRireki(g.Rireki_Kind, lines->at(r - 1), r);
@@ -160,7 +161,7 @@ void Open_Rireki_File(App& app) {
     p.initialDir = QStringLiteral("C:\\ZRDMLOG\\RIREKI");
     const auto chosen = app.dialogs.fileDialog(p);
     // An existing file only; a cancel shows nothing.
-    if (!chosen || !app.files.exists(*chosen)) {
+    if (!chosen || !core::readPicked(app.files, *chosen)) {
         g.Rireki_File.clear();
         return;
     }

@@ -1,8 +1,8 @@
 #include "views/log_dialogs.h"
 
-#include <QDir>
 #include <QFileInfo>
 
+#include "core/picked_files.h"
 #include "core/services.h"
 #include "views/day_log_table.h"
 #include "views/month_log_table.h"
@@ -52,15 +52,8 @@ void showTable(App& app) {
     app.forms.showModal<Table>({});
 }
 
-// The real path of a save target: a console path, or the operator's own
-// place outside the data root.
-std::optional<QString> realPath(const App& app, const QString& path) {
-    if (QDir::isAbsolutePath(path)) return path;
-    return app.files.map(path);
-}
-
 bool sameFile(const App& app, const QString& a, const QString& b) {
-    const auto pa = realPath(app, a), pb = realPath(app, b);
+    const auto pa = core::pickedPath(app.files, a), pb = core::pickedPath(app.files, b);
     if (!pa || !pb) return false;
     const QFileInfo fa(*pa), fb(*pb);
     if (fa.absoluteFilePath() == fb.absoluteFilePath()) return true;
@@ -104,8 +97,7 @@ void Save_Log_File(App& app) {
     g.Save_File = *chosen;
     // The prefilled name is the file itself: it stays as it is.
     if (sameFile(app, g.Log_File, g.Save_File)) return;
-    const bool outside = QDir::isAbsolutePath(g.Save_File);
-    if (outside ? app.files.copyOut(g.Log_File, g.Save_File) : app.files.copy(g.Log_File, g.Save_File)) return;
+    if (app.files.copyOut(g.Log_File, g.Save_File)) return;
     const QString msg = QStringLiteral("ログファイルを保存できません: ") + g.Save_File;
     app.reportFailure(msg);
     app.dialogs.msgBox({msg, p.title, core::Buttons::OK, core::Icon::Warning, false});

@@ -1,5 +1,6 @@
 #include "views/log_table_window.h"
 
+#include "core/picked_files.h"
 #include "core/services.h"
 #include "views/half_hours.h"
 #include "views/log_dialogs.h"
@@ -80,7 +81,7 @@ void LogTableWindow::fill() {
     for (int r = 1; r < grid.Rows(); ++r)
         for (int c = 1; c <= kValueCols; ++c) grid.setTextMatrix(r, c, QString());
     const QString& path = app.g.Log_File;
-    const auto lines = app.files.readLines(path);
+    const auto lines = core::readPicked(app.files, path);
     if (!lines) {
         // The all-channel window may ask for a file never chosen, or one since deleted.
         app.dialogs.msgBox({QStringLiteral("ﾃﾞｰﾀがありません"), QStringLiteral("設定ﾃﾞｰﾀ不在"), core::Buttons::OK,

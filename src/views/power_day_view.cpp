@@ -1,5 +1,6 @@
 #include "views/power_day_view.h"
 
+#include "core/picked_files.h"
 #include "core/services.h"
 #include "views/half_day_table.h"
 #include "views/view_common.h"
@@ -107,7 +108,7 @@ void Form45::Get_KOKI_DAY_LOG_Data() {
     const QString& path = app.g.Pwr_Log_File;
     clearDay();
     // A day that is not there is told; the texts keep the day shown before.
-    const auto lines = path.isEmpty() ? std::nullopt : app.files.readLines(path);
+    const auto lines = path.isEmpty() ? std::nullopt : core::readPicked(app.files, path);
     if (!lines) {
         app.dialogs.msgBox({QStringLiteral("ﾃﾞｰﾀがありません"), QStringLiteral("設定ﾃﾞｰﾀ不在"), core::Buttons::OK,
                             core::Icon::Warning});

@@ -30,6 +30,7 @@
 #include "mainwin/services.h"
 #include "support/test_app.h"
 #include "views/daily_report_window.h"
+#include "views/day_log_table.h"
 #include "views/services.h"
 
 namespace {
@@ -262,21 +263,75 @@ TEST_F(RealDialogsTest, SaveGoesWhereverTheOperatorPicksAndAFailureIsShown) {
     EXPECT_EQ(read(app().files.map(kMonthLog).value()), QByteArray("24/03\r\n"));
 }
 
-TEST_F(RealDialogsTest, AnOpenPickOutsideTheRootIsRefusedWithABox) {
+// A day log copied to a stick opens from there as it opens from the
+// archive, and its table saves it again.
+TEST_F(RealDialogsTest, ADayLogOnAStickOpensAsFromTheArchiveAndSavesAgain) {
     start({QStringLiteral("--root"), tmp.path() + QStringLiteral("/data")});
-    const QString outside = tmp.path() + QStringLiteral("/stick/MnLog.TXT");
-    QDir().mkpath(tmp.path() + QStringLiteral("/stick"));
+    QByteArray bytes = "24/05/17\r\n";
+    for (int s = 0; s < 48; ++s)
+        bytes += QString::asprintf("17\t%02d:%02d\t%04d\t0018\t0600\t1200\r\n", s / 2, s % 2 * 30, 100 + s).toLatin1();
+    const QString archived = QStringLiteral("C:\\GRP01\\ZR1\\Y2024\\DAY\\CH07\\m05d17.TXT");
+    const QString inRoot = put(archived, bytes);
+    const QString stick = tmp.path() + QStringLiteral("/stick");
+    const QString outside = stick + QStringLiteral("/m05d17.TXT");
+    QDir().mkpath(stick);
     QFile f(outside);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
     f.close();
-    put(kMonthLog, "24/03\r\n");
     g().Grp_No = QStringLiteral("01");
     g().Dl_YY = QStringLiteral("24");
     g().Form_No = 13;
-    const QString boxText = pickThenBox("Open_Day_Log", outside);
-    EXPECT_EQ(boxText, QStringLiteral("データフォルダの外にあるファイルは開けません: ") + outside);
-    EXPECT_TRUE(g().Log_File.isEmpty());
-    EXPECT_FALSE(shown(QStringLiteral("一日子機ﾃﾞｰﾀの表示")));
+    QDir().mkpath(tmp.path() + QStringLiteral("/data/ZRDMLOG"));
+    // The day table the dialog opens on `path`: its two labels and every cell.
+    auto openDay = [&](const QString& path) {
+        app().forms.unload<views::Form15>();
+        {
+            DialogDriver drive;
+            drive.then<QFileDialog>([&](QFileDialog* d) { pick(d, path); });
+            app().entries.call("Open_Day_Log");
+        }
+        QStringList out;
+        if (auto* w = app().forms.find<views::Form15>()) {
+            out << w->Label2.Caption() << w->Label3.Caption();
+            for (int r = 0; r < w->MSFlexGrid1.Rows(); ++r)
+                for (int c = 0; c < w->MSFlexGrid1.Cols(); ++c) out << w->MSFlexGrid1.TextMatrix(r, c);
+        }
+        return out;
+    };
+    const QStringList fromArchive = openDay(inRoot);
+    ASSERT_EQ(fromArchive.mid(0, 2), (QStringList{"24年05月17日", "空調子機番号： CH_07"}));
+    EXPECT_EQ(g().Log_File, archived);
+
+    const QStringList fromStick = openDay(outside);
+    EXPECT_EQ(g().Log_File, outside);
+    ASSERT_EQ(fromStick.size(), fromArchive.size());
+    EXPECT_EQ(fromStick.value(0), fromArchive.value(0));
+    // The channel stands at positions 26 and 27 of whatever path was chosen.
+    EXPECT_EQ(fromStick.value(1), QStringLiteral("空調子機番号： CH_") + outside.mid(25, 2));
+    EXPECT_EQ(fromStick.mid(2), fromArchive.mid(2));
+
+    // The stick's table saves it again: onto the stick and into the data root.
+    // The save dialog starts on the file on display.
+    auto* table = app().forms.find<views::Form15>();
+    ASSERT_NE(table, nullptr);
+    testkit::snap(table->widget(), QStringLiteral("form15_from_stick"));
+    for (const QString& target :
+         {stick + QStringLiteral("/again.TXT"), tmp.path() + QStringLiteral("/data/ZRDMLOG/again.TXT")}) {
+        SCOPED_TRACE(target.toStdString());
+        QString startedIn, prefilled;
+        DialogDriver drive;
+        drive.then<QFileDialog>([&](QFileDialog* d) {
+            startedIn = d->directory().absolutePath();
+            prefilled = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text();
+            pick(d, target);
+        });
+        table->Command1.click();
+        EXPECT_EQ(startedIn, stick);
+        EXPECT_EQ(prefilled, QStringLiteral("m05d17.TXT"));
+        EXPECT_EQ(read(target), bytes);
+    }
+    EXPECT_EQ(read(outside), bytes);
 }
 
 // A dialog whose folder is missing starts in the nearest folder above it
