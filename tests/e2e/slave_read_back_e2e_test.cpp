@@ -46,7 +46,9 @@ protected:
         ASSERT_TRUE(waitFor([&] { return raw.count(frame) > sentReads[ch]; }));
         ++sentReads[ch];
     }
-    static void pause(int ms) { waitFor([] { return false; }, ms); }
+    static void pause(int ms) {
+        waitFor([] { return false; }, ms);
+    }
     // Waits for the next "FNHN" and gives the status text it left.
     QString nextAnswer() {
         g().Status_Msg.clear();

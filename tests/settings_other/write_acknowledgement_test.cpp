@@ -32,9 +32,9 @@ protected:
 
 TEST_F(WriteAcknowledgementTest, ARegisterWhoseAnswerWasLostNeverShowsAnotherWindowsAnswer) {
     struct Case {
-        const char* item;            // the other window's menu item
+        const char* item;             // the other window's menu item
         std::function<void()> write;  // its write button
-        QByteArray frame;            // how its write begins on the line
+        QByteArray frame;             // how its write begins on the line
         std::function<QString()> itsOwnText;
     };
     const Case cases[] = {
