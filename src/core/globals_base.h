@@ -25,8 +25,9 @@ struct BaseGlobals {
 
     // Window code and status text
     int Form_No = 1;
-    // The register whose write waits for its "AK" (0: none): a later pick in
-    // another window moves Form_No, not the window the answer is for.
+    // The sender of the last frame the master answers with "AK" (0: a window
+    // without a label of its own for it, or answered already). A later pick
+    // in another window moves Form_No, not the window the answer is for.
     int Ack_Form = 0;
     QString Status_Msg;
 

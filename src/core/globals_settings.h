@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 #include <array>
+#include <cstdint>
 #include <deque>
 
 namespace core {
@@ -19,6 +20,7 @@ struct SettingsSelection {
 struct SettingsRead {
     QString reply;  // unit and sub-code of the awaited reply, "E101AG"
     SettingsSelection at;
+    std::int64_t sentMs = 0;  // when it left, on the timer service's clock
 };
 
 // Unit replies, the rate encoder and decoder, and the settings reads in flight.

@@ -120,8 +120,9 @@ bool dispatch4(App& app) {
 void writeAcknowledged(App& app) {
     auto& g = app.g;
     g.Status_Msg = QStringLiteral("  書き込み完了");
-    // A register closed since its write leaves the answer to the window code.
-    const int form = g.Ack_Form != 0 && app.forms.loaded(g.Ack_Form) ? g.Ack_Form : g.Form_No;
+    // Only the window whose frame left last shows it; one closed since, or
+    // a stray answer, leaves the status text alone.
+    const int form = g.Ack_Form != 0 && app.forms.loaded(g.Ack_Form) ? g.Ack_Form : 0;
     g.Ack_Form = 0;
     switch (form) {
         case 3:

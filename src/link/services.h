@@ -1,5 +1,6 @@
 #pragma once
 // What the other layers use of the serial link.
+#include "link/acknowledged.h"
 #include "link/comport.h"
 #include "link/frame.h"
 #include "link/lamps.h"

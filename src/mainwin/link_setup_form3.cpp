@@ -96,7 +96,7 @@ void Form3::Command1_Click() {
     const int pcIndex = List2.ListIndex();
     const int busIndex = List3.ListIndex();
     writeIndexFile(app, kSpeed1File, busIndex);
-    sendSetSpeeds(app, busIndex, pcIndex);
+    sendSetSpeeds(app, busIndex, pcIndex, number());
     // The frame goes out at the old speed: the port lets it leave before it closes.
     mlink::Reopen_Com_Port(app, portIndex, pcIndex);
     app.g.Com_Port_Index = portIndex;

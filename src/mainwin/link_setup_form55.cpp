@@ -56,7 +56,7 @@ void Form55::Command1_Click() {
     const int pcIndex = List2.ListIndex();
     writeIndexFile(app, kSpeed1File, busIndex);
     writeIndexFile(app, kSpeed2File, pcIndex);
-    sendSetSpeeds(app, busIndex, pcIndex);
+    sendSetSpeeds(app, busIndex, pcIndex, number());
     Link_Command_Done(app);
 }
 

@@ -20,8 +20,8 @@ int readSpeedIndex(App& app, const QString& file) {
 
 void writeIndexFile(App& app, const QString& file, int index) { app.files.writeRecord(file, core::two(index)); }
 
-void sendSetSpeeds(App& app, int busIndex, int pcIndex) {
-    mlink::Send_Body(app, QStringLiteral("BRTE1W") + core::two(busIndex) + core::two(pcIndex));
+void sendSetSpeeds(App& app, int busIndex, int pcIndex, int sender) {
+    mlink::Send_Acknowledged(app, QStringLiteral("BRTE1W") + core::two(busIndex) + core::two(pcIndex), sender);
 }
 
 void sendReadSpeeds(App& app) { mlink::Send_Body(app, QStringLiteral("BRTE1R")); }

@@ -24,8 +24,9 @@ int readSpeedIndex(core::App& app, const QString& file);
 // One quoted record of two digits: "03".
 void writeIndexFile(core::App& app, const QString& file, int index);
 
-void sendSetSpeeds(core::App& app, int busIndex, int pcIndex);  // "BRTE1W" + bus + pc
-void sendReadSpeeds(core::App& app);                            // "BRTE1R"
+// "BRTE1W" + bus + pc, from the window `sender` (its "AK" goes there).
+void sendSetSpeeds(core::App& app, int busIndex, int pcIndex, int sender);
+void sendReadSpeeds(core::App& app);  // "BRTE1R"
 
 // After each command of the link set-up windows: a pending job step is
 // dropped with its job, and polling comes back in 3 s unless a download or

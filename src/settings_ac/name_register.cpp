@@ -119,10 +119,10 @@ void NameRegister::Command3_Click() {
         w.lines << cells.join(u'\t');
     }
     w.body = *body;
-    // The store takes up the file just written; the "AK" finds this window.
+    w.sender = number();
+    // The store takes up the file just written.
     w.sent = [this] {
         app.g.Form_No = number();
-        app.g.Ack_Form = number();
         reloadStore();
         Label1.setCaption(kWriting);
     };

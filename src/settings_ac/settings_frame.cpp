@@ -67,9 +67,7 @@ bool runWrite(App& app, const Write& w) {
     }
     if (w.textAt == TextAt::AfterFile && !w.text.isEmpty()) app.setStatus(w.text);
     if (w.refill) w.refill();
-    if (!w.body.isEmpty() && app.port && app.port->PortOpen() && mlink::Send_Body(app, w.body)) {
-        // The next "AK" answers this write; a register names itself in `sent`.
-        app.g.Ack_Form = 0;
+    if (!w.body.isEmpty() && app.port && app.port->PortOpen() && mlink::Send_Acknowledged(app, w.body, w.sender)) {
         if (w.textAt == TextAt::AfterSend && !w.text.isEmpty()) app.setStatus(w.text);
         if (w.sent) w.sent();
     }

@@ -110,6 +110,7 @@ struct Write {
     TextAt textAt = TextAt::AfterFile;
     std::function<void()> refill;  // the window's refill from the file just written
     QString body;                  // the write frame; empty: the file only (local resets)
+    int sender = 0;                // the register whose label shows its "AK"; 0: the status text
     std::function<void()> sent;    // own steps once the frame left
     std::function<void()> done;    // own steps after the send step, sent or not
 };

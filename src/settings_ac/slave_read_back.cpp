@@ -14,6 +14,17 @@ namespace {
 const QString kReadTag = QStringLiteral("FNHN");
 const QString kUnasked = QStringLiteral("  要求していない読み取りデータを破棄しました");
 const QString kNotShown = QStringLiteral("  読み取った子機が表示されていないため破棄しました");
+// Polling stays paused this long after "XA7" for its answer; a read older
+// than this has lost its answer.
+constexpr std::int64_t kAnswerMs = 5000;
+
+bool isSlaveRead(const core::SettingsRead& r) { return r.reply.startsWith(kReadTag); }
+
+void dropLostReads(core::App& app) {
+    const std::int64_t now = app.timers.elapsedMs();
+    std::erase_if(app.g.Settings_Reads,
+                  [now](const core::SettingsRead& r) { return isSlaveRead(r) && now - r.sentMs > kAnswerMs; });
+}
 
 enum class Conv { Twice4, AsReceived, Digits2, Digits3, Digits4, Flag };
 
@@ -59,23 +70,16 @@ SlaveReadBack readBack(const QString& body) {
 }
 
 void Record_Slave_Read(core::App& app, int form, const core::SettingsSelection& at) {
-    // The window waits for its newest read only: an older one whose answer
-    // was lost would otherwise take the next answer, of another slave.
-    const QString reply = kReadTag + core::two(form);
-    std::erase_if(app.g.Settings_Reads, [&reply](const core::SettingsRead& r) { return r.reply == reply; });
-    core::Record_Settings_Read(app, reply, at);
+    // Each read waits for its own answer, also a second read of the same
+    // slave: the slave answers both.
+    dropLostReads(app);
+    app.g.Settings_Reads.push_back({kReadTag + core::two(form), at, app.timers.elapsedMs()});
 }
 
 void Rcv_FNHN_Data(core::App& app) {
+    dropLostReads(app);
     auto& reads = app.g.Settings_Reads;
-    auto isRead = [](const core::SettingsRead& r) { return r.reply.startsWith(kReadTag); };
-    auto waiting = [&app, &isRead](const core::SettingsRead& r) {
-        return isRead(r) &&
-               dynamic_cast<SlaveParamView*>(app.forms.byNumber(r.reply.mid(kReadTag.size()).toInt())) != nullptr;
-    };
-    // A window that still waits goes before the read of a window closed since.
-    auto it = std::find_if(reads.begin(), reads.end(), waiting);
-    if (it == reads.end()) it = std::find_if(reads.begin(), reads.end(), isRead);
+    const auto it = std::find_if(reads.begin(), reads.end(), isSlaveRead);
     if (it == reads.end()) {
         app.setStatus(kUnasked);
         return;

@@ -1,9 +1,10 @@
 #pragma once
 // The "FNHN" reply to "XA7": every parameter of one slave at fixed places.
-// It names no unit and no channel, so it goes to the read its window waits
-// for (a window's newer read replaces its older one; an open window's read
-// before a closed one's), and only into that window while it still shows the
-// same slave.
+// It names no unit and no channel. The slaves answer in the order they were
+// asked, so it answers the oldest "XA7" still waiting, whichever window sent
+// it, and shows only in that window while it still shows the same slave. A
+// read that has waited longer than any answer takes lost its answer and is
+// given up, so that it cannot take the answer of a later read.
 #include <QString>
 #include <map>
 

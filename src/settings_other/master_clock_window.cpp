@@ -64,7 +64,7 @@ void Form34::Command1_Click() {
         if (mid(date, 12, 3) == QLatin1String(kDays[i])) weekday = static_cast<int>(i);
     const QString fields = mid(date, 3, 2) + mid(date, 6, 2) + mid(date, 9, 2) + mid(time, 1, 2) + mid(time, 4, 2) +
                            mid(time, 7, 2) + QString::number(weekday);
-    if (app.port && app.port->PortOpen()) mlink::Send_Body(app, JGOY_Body(fields));
+    if (app.port && app.port->PortOpen()) mlink::Send_Acknowledged(app, JGOY_Body(fields), Number);
 }
 
 }  // namespace settings_other

@@ -269,24 +269,29 @@ public:
     std::vector<std::string> seen;
 };
 
-TEST_F(ReceiverTest, WriteAcknowledgementReachesTheWindowNamedByFormNo) {
+TEST_F(ReceiverTest, WriteAcknowledgementReachesTheWindowWhoseFrameLeftLast) {
     form1();
     app().forms.registerFactory(9, [](core::App&) { return std::make_unique<RegisterWindow>(9); });
     auto* w9 = dynamic_cast<RegisterWindow*>(app().forms.showByNumber(9));
     ASSERT_NE(w9, nullptr);
 
-    g().Form_No = 1;
-    receive(f("AK"));
-    EXPECT_TRUE(w9->seen.empty());
-    EXPECT_EQ(w9->Label1.Caption(), QString());
-
+    // The window code alone does not make the register's write acknowledged.
     g().Form_No = 9;
     receive(f("AK"));
-    EXPECT_EQ(w9->Label1.Caption(), QStringLiteral("書き込み完了"));
+    EXPECT_TRUE(w9->seen.empty());
     EXPECT_EQ(g().Status_Msg, QStringLiteral("  書き込み完了"));
 
+    g().Form_No = 1;
+    ASSERT_TRUE(mlink::Send_Acknowledged(app(), QStringLiteral("E101TCNW01"), 9));
+    receive(f("AK"));
+    EXPECT_EQ(w9->Label1.Caption(), QStringLiteral("書き込み完了"));
+    // One answer per frame: a second "AK" is not the register's.
+    w9->Label1.setCaption(QString());
+    receive(f("AK"));
+    EXPECT_EQ(w9->Label1.Caption(), QString());
+
     // A window that is not open is not created by the reply.
-    g().Form_No = 47;
+    ASSERT_TRUE(mlink::Send_Acknowledged(app(), QStringLiteral("E401SKW01"), 47));
     receive(f("AK"));
     EXPECT_FALSE(app().forms.loaded(47));
 }

@@ -1,5 +1,6 @@
 // The slave parameter read-back against the simulated master unit: a read
-// whose answer was lost stops none of the reads after it.
+// whose answer was lost stops none of the reads after it. Late answers over
+// a real line: tests/e2e/slave_read_back_e2e_test.cpp.
 #include <gtest/gtest.h>
 
 #include "settings_ac/slave_param_form32.h"
@@ -35,6 +36,8 @@ TEST_F(SlaveReadBackSim, AReadWhoseAnswerWasLostStopsNoLaterRead) {
     read(*w, 5);
     sim.advance(1000);
     sim.faults.silent = false;
+    // Longer than any answer takes: the read is given up.
+    t.advance(5001);
 
     read(*w, 6);
     sim.advance(100);
@@ -43,18 +46,6 @@ TEST_F(SlaveReadBackSim, AReadWhoseAnswerWasLostStopsNoLaterRead) {
     read(*w, 5);
     sim.advance(100);
     EXPECT_EQ(w->box(8).Text(), QStringLiteral("0030"));
-
-    // Two reads before any answer: the window waits for the newer one, and
-    // the answer that comes is taken for it.
-    sim.faults.silent = true;
-    read(*w, 5);
-    sim.advance(100);
-    sim.faults.silent = false;
-    w->box(8).setText(QStringLiteral("1111"));
-    read(*w, 6);
-    sim.advance(100);
-    EXPECT_EQ(w->box(8).Text(), QStringLiteral("0040"));
-    EXPECT_EQ(g().Status_Msg, QStringLiteral("  読み取り完了"));
     EXPECT_TRUE(g().Settings_Reads.empty());
 }
 
