@@ -1,6 +1,7 @@
 #include "sim/demand_download.h"
 
 #include <QStringList>
+#include <map>
 #include <memory>
 
 #include "sim/demand.h"
@@ -26,6 +27,12 @@ struct Answer {
     int paceMs = 2;
     int stallAfter = -1;
     bool stopComplete = false;
+    // Days of the month the master holds short: day -> records missing at
+    // the day's end (48: none at all), in every answer.
+    std::map<int, int> shortDays;
+    // The record of the half hour in progress goes with blanks for its
+    // leading zeros, as a master does for a half hour not yet over.
+    bool runningBlanks = false;
     int epoch = 0;
     bool active = false;
     bool maxima = false;
@@ -43,6 +50,22 @@ int lastSlot(const MasterSim& s, const Answer& a, const QDate& day) {
     if (day > now.date()) return -1;
     const int running = now.time().hour() * 2 + (now.time().minute() >= 30 ? 1 : 0);
     return a.stopComplete ? running - 1 : running;
+}
+
+int heldSlots(const MasterSim& s, const Answer& a, const QDate& day) {
+    const auto held = a.shortDays.find(day.day());
+    return lastSlot(s, a, day) - (held == a.shortDays.end() ? 0 : held->second);
+}
+
+// "MD0" 000120 000060 0 as "MD0   120    60 0": leading zeros blank.
+QByteArray blanked(const QByteArray& body) {
+    QByteArray out = body.left(3);
+    for (int field = 0; field < 2; ++field) {
+        QByteArray v = body.mid(3 + 6 * field, 6);
+        for (int i = 0; i < 5 && v[i] == '0'; ++i) v[i] = ' ';
+        out += v;
+    }
+    return out + body.mid(15);
 }
 
 void step(MasterSim& s, const AnswerPtr& a, int epoch);
@@ -71,8 +94,10 @@ void step(MasterSim& s, const AnswerPtr& a, int epoch) {
         next(s, a);
         return;
     }
-    if (a->slot <= lastSlot(s, *a, a->next)) {
-        s.send(demandRecordBody(a->next, a->slot, targetsOf(s)));
+    if (a->slot <= heldSlots(s, *a, a->next)) {
+        const QByteArray body = demandRecordBody(a->next, a->slot, targetsOf(s));
+        const bool running = a->next == s.clock().date() && a->slot == lastSlot(s, *a, a->next) && !a->stopComplete;
+        s.send(a->runningBlanks && running ? blanked(body) : body);
         ++a->records;
         ++a->slot;
     } else {
@@ -173,6 +198,22 @@ void installDemandDownload(MasterSim& sim) {
     count(QStringLiteral("dl-stall"), QStringLiteral("dl-stall needs a record count"), &Answer::stallAfter, a);
     sim.onCommand(QStringLiteral("dl-complete"), [a](MasterSim&, const QStringList& args) {
         a->stopComplete = args.value(0) != QLatin1String("off");
+        return QString();
+    });
+    sim.onCommand(QStringLiteral("dl-short"), [a](MasterSim&, const QStringList& args) {
+        bool dayOk = false, countOk = false;
+        const int day = args.value(0).toInt(&dayOk);
+        const int missing = args.value(1).toInt(&countOk);
+        if (args.size() != 2 || !dayOk || !countOk || day < 1 || day > 31 || missing < 0)
+            return QStringLiteral("dl-short needs a day and a record count (0: whole again)");
+        if (missing == 0)
+            a->shortDays.erase(day);
+        else
+            a->shortDays[day] = missing;
+        return QString();
+    });
+    sim.onCommand(QStringLiteral("dl-running-blanks"), [a](MasterSim&, const QStringList& args) {
+        a->runningBlanks = args.value(0) != QLatin1String("off");
         return QString();
     });
 }

@@ -26,7 +26,10 @@ QByteArray maxDemandBody(const QDate& day, const QByteArray& targets);
 
 // Commands: "dl-pace MS" (time between records), "dl-stall N" (the next
 // answer stops after N records, once), "dl-complete on|off" (today ends at
-// the last complete half hour, without waiting for "FN").
+// the last complete half hour, without waiting for "FN"), "dl-short DD N"
+// (day DD ends N records early in every answer; 48: no records; 0: whole),
+// "dl-running-blanks on|off" (the half hour in progress with blanks for
+// its leading zeros).
 void installDemandDownload(MasterSim& sim);
 
 }  // namespace sim

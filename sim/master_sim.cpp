@@ -64,6 +64,19 @@ MasterSim::MasterSim() : clockBase_(QDateTime::currentDateTime()) {
         s.faults.recordsSent = 0;
         return QString();
     });
+    onCommand(QStringLiteral("ignore-fn"), [](MasterSim& s, const QStringList& a) {
+        s.faults.ignoreStop = a.value(0) != QLatin1String("off");
+        return QString();
+    });
+    onCommand(QStringLiteral("patch"), [](MasterSim& s, const QStringList& a) {
+        const QString usage = QStringLiteral("patch CODE POS HEX (e.g. patch OK 3 20)");
+        bool ok = a.size() == 3;
+        const int at = ok ? a[1].toInt(&ok) : 0;
+        const QByteArray bytes = ok ? QByteArray::fromHex(a[2].toLatin1()) : QByteArray();
+        if (!ok || at < 1 || at > kMaxBody || bytes.isEmpty() || bytes.size() * 2 != a[2].size()) return usage;
+        s.faults.patches.push_back({a[0].toLatin1(), at, bytes});
+        return QString();
+    });
     onCommand(QStringLiteral("normal"), [](MasterSim& s, const QStringList&) {
         s.faults = Faults{};
         return QString();
@@ -113,6 +126,7 @@ void MasterSim::onRequest(const QByteArray& prefix, Handler h) {
 void MasterSim::onStopRequest(std::function<void(MasterSim&)> fn) {
     if (stoppers_.empty())
         onRequest("FN", [](MasterSim& s, const Request&) {
+            if (s.faults.ignoreStop) return;
             for (auto& stop : s.stoppers_) stop(s);
         });
     stoppers_.push_back(std::move(fn));
@@ -153,10 +167,21 @@ bool recordFrame(const QByteArray& f) {
     if (body == "MD" || body == "MX") return true;
     return (body.startsWith('M') || body.startsWith('B')) && body.size() == 2 && body[1] >= '0' && body[1] <= '9';
 }
+QByteArray patched(const QByteArray& whole, const std::vector<Faults::Patch>& patches) {
+    if (patches.empty() || whole.size() < 2) return whole;
+    QByteArray body = whole.mid(1, whole.size() - 2);
+    for (const Faults::Patch& p : patches) {
+        if (!body.startsWith(p.code)) continue;
+        if (body.size() < p.at - 1) body = body.leftJustified(p.at - 1, ' ');
+        body.replace(p.at - 1, p.bytes.size(), p.bytes);
+    }
+    return frame(body);
+}
 }  // namespace
 
-void MasterSim::transmit(const QByteArray& whole) {
+void MasterSim::transmit(const QByteArray& sent) {
     if (faults.silent) return;
+    const QByteArray whole = patched(sent, faults.patches);
     if (!faults.loseRecords.empty() && recordFrame(whole)) {
         const int n = ++faults.recordsSent;
         if (std::find(faults.loseRecords.begin(), faults.loseRecords.end(), n) != faults.loseRecords.end()) return;

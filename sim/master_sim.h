@@ -42,6 +42,16 @@ struct Faults {
     // those whose number (from 1) is listed are never sent.
     std::vector<int> loseRecords;
     int recordsSent = 0;
+    // "FN" is heard but stops nothing: the answer runs to its end.
+    bool ignoreStop = false;
+    // Every frame whose body begins with `code` gets `bytes` from body
+    // position `at` (1-based) on, the body lengthened with blanks if short.
+    struct Patch {
+        QByteArray code;
+        int at = 1;
+        QByteArray bytes;
+    };
+    std::vector<Patch> patches;
 };
 
 class MasterSim {

@@ -44,6 +44,7 @@ struct LogServer {
     bool monthEndsWithHeader = false;
     std::map<QByteArray, QByteArray> failures;  // address + channel -> reply ("silent": none)
     int earlyDays = 0;
+    std::map<int, int> shortDays;  // day -> records missing at its end, in every answer
     int paceMs = 5;
     Answer answer;
 };
@@ -79,7 +80,8 @@ std::deque<QByteArray> answerFrames(const MasterSim& s, const LogServer& st, con
         if (!d.isValid() || d > now.date()) break;
         if (month && st.earlyDays > 0 && served == st.earlyDays) break;
         out.push_back(header(st.headerKind, day));
-        const int records = d == now.date() ? running + 1 : 48;
+        const auto held = st.shortDays.find(day);
+        const int records = (d == now.date() ? running + 1 : 48) - (held == st.shortDays.end() ? 0 : held->second);
         for (int slot = 0; slot < records; ++slot) out.push_back(slaveLogRecord(unitOp, ch, d, slot));
         ++served;
     }
@@ -129,7 +131,7 @@ void answer(MasterSim& s, const std::shared_ptr<LogServer>& st, const Request& r
 
 QString command(MasterSim& s, LogServer& st, const QStringList& a) {
     const QString usage = QStringLiteral(
-        "slavelog header K | monthend ok|y | fail ADDR CC R1|RM|R2|NG|R5|silent|off | early N | pace MS");
+        "slavelog header K | monthend ok|y | fail ADDR CC R1|RM|R2|NG|R5|silent|off | early N | pace MS | short DD N");
     const QString what = a.value(0);
     if (what == QLatin1String("header") && a.value(1).size() == 1) {
         st.headerKind = a[1].at(0).toLatin1();
@@ -143,6 +145,12 @@ QString command(MasterSim& s, LogServer& st, const QStringList& a) {
             st.failures[key] = a[3].toLatin1();
     } else if (what == QLatin1String("early") && a.size() == 2) {
         st.earlyDays = std::max(0, a[1].toInt());
+    } else if (what == QLatin1String("short") && a.size() == 3 && a[1].toInt() >= 1 && a[1].toInt() <= 31 &&
+               a[2].toInt() >= 0) {
+        if (a[2].toInt() == 0)
+            st.shortDays.erase(a[1].toInt());
+        else
+            st.shortDays[a[1].toInt()] = a[2].toInt();
     } else if (what == QLatin1String("pace") && a.size() == 2) {
         st.paceMs = std::max(0, a[1].toInt());
     } else {

@@ -3,7 +3,8 @@
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
-#include <optional>
+#include <QByteArrayList>
+#include <map>
 
 #include "core/globals_slave_log.h"
 
@@ -62,11 +63,14 @@ struct Transfer {
     int window = 0;
     bool yearless = false;  // the one-day request went without its year field
     int origin = 0;         // the window that started it, told at its end
-    // Days found broken (too few or too many records) and asked for again.
+    // Answers found broken (a day's records differing from its reading
+    // before, or damaged) and asked for again.
     int broken = 0;
-    // The stop day as read when the master closed it without the half hour
-    // in progress: filed only when a second reading agrees.
-    std::optional<QStringList> stopDayReading;
+    // The records of the day being received, as their bytes came.
+    QByteArrayList dayRecords;
+    // A day that did not add up, by its key (Reading_Key): the records it
+    // came with last. The same records again are the master's own day.
+    std::map<qint64, QByteArrayList> readings;
     // A broken day's answer was stopped with "FN": what still arrives of it
     // is dropped until the line is quiet, then the request goes again.
     bool draining = false;

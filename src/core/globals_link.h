@@ -11,7 +11,8 @@ struct LinkGlobals {
     QString Rcv_Buf;  // body of the frame being received / dispatched
     QString Rcv_Code4, Rcv_Code2, Rcv_Code1;
     QString Rcv_Sub;  // sub-code of a unit reply (body positions 5-6)
-    // Bytes of the frame being received; decoded into Rcv_Buf once, at the ETX.
+    // Bytes of the frame being received; decoded into Rcv_Buf once, at the
+    // ETX, and kept as they came while the frame is dispatched.
     QByteArray Rcv_Bytes;
     // 1 while a frame is dispatched. A handler's message box keeps the port
     // delivering; those bytes wait in Rcv_Queue (taken from Rcv_Queue_Pos on)

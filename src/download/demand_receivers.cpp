@@ -75,11 +75,10 @@ bool dayComplete(const App& app, const core::Transfer& x) {
     return g.Slot_No == expected;
 }
 
+bool stopDay(const App& app, const core::Transfer& x) { return x.stopDay != 0 && x.stopDay == app.g.Dmnd_DD; }
+
 // Today closed by the master before the half hour in progress came.
-bool stopDayUnmet(const App& app, const core::Transfer& x) {
-    const auto& g = app.g;
-    return x.stopDay != 0 && x.stopDay == g.Dmnd_DD && g.Dl_Stop != 1;
-}
+bool stopDayUnmet(const App& app, const core::Transfer& x) { return stopDay(app, x) && app.g.Dl_Stop != 1; }
 
 void removeWork(App& app, const QString& file) {
     if (app.files.exists(file)) app.files.remove(file);
@@ -87,8 +86,10 @@ void removeWork(App& app, const QString& file) {
 
 // The line has no parity and no checksum: a byte lost, added or changed on
 // the way shows only as a record of another length or a non-digit where the
-// layout has digits. Position 3 is not read; the alarm digit at 16 keeps its
-// own rule (anything but "0"-"7" is stored as "0"); an "MX" keeps its last two.
+// layout has digits. Both are judged on the bytes as they came (`b` holds one
+// character per byte): position 3 is not read; the alarm digit at 16 keeps
+// its own rule (anything but "0"-"7" is stored as "0"); an "MX" does not use
+// its last two.
 bool demandRecordWhole(const QString& b) { return b.size() == 16 && core::isDigits(mid(b, 4, 12), 12); }
 bool maximumWhole(const QString& b) { return b.size() == 15 && core::isDigits(mid(b, 4, 10), 10); }
 
@@ -96,11 +97,9 @@ void maximaEnd(App& app) {
     auto& g = app.g;
     const core::Transfer x = g.Xfer;
     // Only the "FN" after the last expected day ends the maxima; an earlier
-    // "DK" means the count went wrong on the line.
-    if (g.Dl_Stop != 1) {
-        Transfer_Broken(app);
-        return;
-    }
+    // "DK" means the count went wrong on the line, unless the master sends
+    // the month so every time.
+    if (g.Dl_Stop != 1 && !Answer_Repeats(app, Reading_Key(0, x.yy, x.mm, 0), x.dayRecords, false, false)) return;
     // Done only once the maxima are in the archive; a failed copy has ended
     // the transfer with its own box.
     if (!archive(app, kMxdmdWork, MaxDmnd_Archive(x.yy, x.mm))) return;
@@ -137,6 +136,7 @@ void nextDay(App& app, const core::Transfer& x) {
     }
     g.Dmnd_DD = g.Dmnd_DD + 1;
     g.Slot_No = 0;
+    g.Xfer.dayRecords.clear();
     if (!x.job)
         tellWindow(app, 5,
                    two(g.Dmnd_YY) + QStringLiteral("年") + two(g.Dmnd_MM) + QStringLiteral("月") + two(g.Dmnd_DD) +
@@ -215,15 +215,16 @@ void Rcv_Dmnd_Data(App& app) {
     // Only the records of a demand transfer: during a slave log or the maxima
     // they would shift that transfer's counters.
     if (g.Dl_State == 0 || !g.Xfer.demand() || g.Dl_Stop == 1) return;
-    if (!demandRecordWhole(g.Rcv_Buf)) {
-        Transfer_Broken(app);
+    rearmTimeout(app);
+    core::Transfer& x = g.Xfer;
+    if (x.stopDay != 0 && x.stopSlot == g.Slot_No && x.stopDay == g.Dmnd_DD) {
+        // The half hour in progress: not over yet, so not stored, nor read.
+        sendStop(app);
         return;
     }
-    rearmTimeout(app);
-    const core::Transfer& x = g.Xfer;
-    if (x.stopDay != 0 && x.stopSlot == g.Slot_No && x.stopDay == g.Dmnd_DD) {
-        // The half hour in progress: not over yet, so not stored.
-        sendStop(app);
+    const QString b = mlink::Rcv_Body(app);
+    if (!demandRecordWhole(b)) {
+        Transfer_Broken(app);
         return;
     }
     // A 49th record: a frame of another day was taken for one of this day.
@@ -231,7 +232,6 @@ void Rcv_Dmnd_Data(App& app) {
         Transfer_Broken(app);
         return;
     }
-    const QString& b = g.Rcv_Buf;
     const QString first = digitsAt(b, 4, 6);
     const QString second = digitsAt(b, 10, 6);
     const QString alarm = alarmDigit(b);
@@ -242,6 +242,7 @@ void Rcv_Dmnd_Data(App& app) {
         Transfer_Failed(app, Last_Failure(app));
         return;
     }
+    x.dayRecords << b.toLatin1();
     g.Slot_No = g.Slot_No + 1;
     g.Rcv_Buf.clear();
 }
@@ -249,21 +250,22 @@ void Rcv_Dmnd_Data(App& app) {
 void Rcv_MaxDmnd_Data(App& app) {
     auto& g = app.g;
     if (g.Dl_State == 0 || g.Xfer.kind != TransferKind::MaxDemand || g.Dl_Stop == 1) return;
-    if (!maximumWhole(g.Rcv_Buf)) {
+    const QString b = mlink::Rcv_Body(app);
+    if (!maximumWhole(b)) {
         Transfer_Broken(app);
         return;
     }
     rearmTimeout(app);
-    const core::Transfer& x = g.Xfer;
+    core::Transfer& x = g.Xfer;
     g.Day_No = g.Day_No + 1;
     g.Rec_Count = g.Rec_Count - 1;
-    const QString& b = g.Rcv_Buf;
     const QString date = two(x.yy) + u'/' + two(x.mm) + u'/' + two(g.Day_No);
     if (!app.files.appendLine(kMxdmdWork,
                               date + kTab + digitsAt(b, 4, 2) + u':' + digitsAt(b, 6, 2) + kTab + digitsAt(b, 8, 6))) {
         Transfer_Failed(app, Last_Failure(app));
         return;
     }
+    x.dayRecords << b.toLatin1();
     g.Rcv_Buf.clear();
     // The current month ends with yesterday, any other with its last day.
     if ((x.stopDay != 0 && x.stopDay == g.Day_No + 1) || g.Rec_Count == 0) sendStop(app);
@@ -271,13 +273,9 @@ void Rcv_MaxDmnd_Data(App& app) {
 
 void Rcv_Dmnd_End(App& app) {
     auto& g = app.g;
+    // "DK" is read by its first two characters, as its layout says: a lost
+    // or merged record still shows in the day's count.
     if (g.Dl_State == 0) return;
-    // An end with more after it is a damaged frame, not the end.
-    const bool whole = g.Rcv_Buf == QLatin1String("DK");
-    if (!whole && (g.Xfer.kind == TransferKind::MaxDemand || g.Xfer.demand())) {
-        Transfer_Broken(app);
-        return;
-    }
     if (g.Xfer.kind == TransferKind::MaxDemand) {
         maximaEnd(app);
         return;
@@ -285,11 +283,13 @@ void Rcv_Dmnd_End(App& app) {
     // A slave-log transfer ends with its own replies.
     if (!g.Xfer.demand()) return;
     const core::Transfer x = g.Xfer;
-    if (!dayComplete(app, x)) {
-        Transfer_Broken(app);
+    // A day short of its records (none at all included), or today closed
+    // without the half hour in progress, is filed only as the master sends
+    // it every time. A day without records files no day file: the views
+    // and the report treat a missing day as one without data.
+    if ((!dayComplete(app, x) || stopDayUnmet(app, x)) &&
+        !Answer_Repeats(app, Reading_Key(0, x.yy, x.mm, g.Dmnd_DD), x.dayRecords, stopDay(app, x), stopDay(app, x)))
         return;
-    }
-    if (stopDayUnmet(app, x) && !Stop_Day_Agrees(app, app.files.readLines(kDmdayWork).value_or(QStringList{}))) return;
     if (!x.job) app.forms.refresh(5, kDlProgress);
     g.Rec_Count = g.Rec_Count - 1;
     if (x.kind == TransferKind::DemandDay) {

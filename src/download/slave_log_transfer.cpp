@@ -114,20 +114,22 @@ bool written(App& app, bool ok) {
 // with one write each as the day is filed: nothing reads those files before
 // then, a day cut short is asked for again anyway, and an open and a close
 // per record cost more than the rest of its handling.
-void dropRecords(SlaveLogState& st) {
+void dropRecords(App& app) {
+    SlaveLogState& st = state(app);
     st.dayLines.clear();
     st.monLines.clear();
+    xfer(app).dayRecords.clear();
 }
 bool writeRecords(App& app) {
     SlaveLogState& st = state(app);
     const bool ok = app.files.appendLines(kKokiDayFile, st.dayLines) && app.files.appendLines(kKokiMonFile, st.monLines);
-    dropRecords(st);
+    dropRecords(app);
     return written(app, ok);
 }
 
 // The work file starts afresh with its header (a work file, so no atomic replace).
 bool writeDayHeader(App& app) {
-    dropRecords(state(app));
+    dropRecords(app);
     return written(app, app.files.remove(kKokiDayFile) &&
                             app.files.appendLine(kKokiDayFile, dayHeader(xfer(app).yy, xfer(app).mm, state(app).dayNo)));
 }
@@ -154,12 +156,23 @@ bool dayCounted(App& app) {
     // A one-day answer whose header was lost on the line is counted as well.
     return dayHeader || (st.rcvState == QLatin1String("Q") && st.headKind.isEmpty());
 }
-bool dayComplete(App& app) {
+bool isStopDay(App& app) {
     const Transfer& x = xfer(app);
-    const SlaveLogState& st = state(app);
+    return x.stopDay != 0 && state(app).dayNo == x.stopDay;
+}
+bool dayComplete(App& app) {
     if (!dayCounted(app)) return true;
-    const bool stopDay = x.stopDay != 0 && st.dayNo == x.stopDay;
-    return st.slot == (stopDay ? x.stopSlot : 48);
+    return state(app).slot == (isStopDay(app) ? xfer(app).stopSlot : 48);
+}
+// A counted day that did not add up, or today closed without the half hour
+// in progress, is filed only when the master sends it so every time; a day
+// without records is filed with its header line alone, as a day of another
+// kind of header is.
+bool dayFileable(App& app, bool stopDayUnmet, bool answerEnded) {
+    if (dayComplete(app) && !stopDayUnmet) return true;
+    const Transfer& x = xfer(app);
+    const qint64 key = Reading_Key(x.channel, x.yy, x.mm, state(app).dayNo);
+    return Answer_Repeats(app, key, x.dayRecords, isStopDay(app), answerEnded);
 }
 
 void makeFolders(App& app) {
@@ -491,15 +504,8 @@ void endOfData(App& app) {
         finishTransfer(app);
         return;
     }
-    if (!dayComplete(app)) {
-        Transfer_Broken(app);
-        return;
-    }
-    const Transfer& x = xfer(app);
-    const bool stopDayUnmet = dayCounted(app) && x.stopDay != 0 && st.dayNo == x.stopDay && st.stop != 1;
-    // The day's records so far: those written and those held for its filing.
-    if (stopDayUnmet && !Stop_Day_Agrees(app, app.files.readLines(kKokiDayFile).value_or(QStringList{}) + st.dayLines))
-        return;
+    const bool stopDayUnmet = dayCounted(app) && isStopDay(app) && st.stop != 1;
+    if (!dayFileable(app, stopDayUnmet, stopDayUnmet)) return;
     stopReplyWait(app);
     if (!fileDay(app)) return;
     st.restDays = st.restDays - 1;
@@ -546,10 +552,7 @@ void slaveFailure(App& app) {
 void closeDay(App& app) {
     const Transfer& x = xfer(app);
     SlaveLogState& st = state(app);
-    if (!dayComplete(app)) {
-        Transfer_Broken(app);
-        return;
-    }
+    if (!dayFileable(app, false, false)) return;
     st.headDay = two(st.dayNo);
     if (!x.job) showDay(app);
     armReplyWait(app, kHeaderWaitMs);
@@ -575,7 +578,8 @@ void closeDay(App& app) {
 enum class HeaderDay { Expected, Earlier, Broken };
 HeaderDay headerDay(App& app) {
     const SlaveLogState& st = state(app);
-    const QString& buf = app.g.Rcv_Buf;
+    // Kind and day as their bytes came.
+    const QString buf = mlink::Rcv_Body(app);
     const bool power = xfer(app).family == LogFamily::Power;
     const bool running = st.rcvState == QLatin1String("1");
     const QString kind = running ? st.headKind : core::mid(buf, 4, 1);
@@ -685,7 +689,7 @@ void Rcv_Log_Day_Head(App& app) {
     // A header with no log transfer under way (or after the month's close) arms nothing.
     if (!receiving(app) || st.rcvState == QLatin1String("E")) return;
     stopReplyWait(app);
-    const QString& buf = app.g.Rcv_Buf;
+    const QString buf = mlink::Rcv_Body(app);
     switch (headerDay(app)) {
         case HeaderDay::Expected: st.stale = false; break;
         case HeaderDay::Earlier:
@@ -720,30 +724,32 @@ void Rcv_Log_Day_Head(App& app) {
 
 void Rcv_Log_Data(App& app) {
     auto& g = app.g;
-    const Transfer& x = xfer(app);
+    Transfer& x = xfer(app);
     SlaveLogState& st = state(app);
-    const QString body = g.Rcv_Buf;
+    // The record as its bytes came: its length and digits are judged on them.
+    const QString body = mlink::Rcv_Body(app);
     g.Rcv_Buf.clear();
     // Records during another kind of transfer would shift its counters.
     if (core::transferRunning(g) && !logRunning(app)) return;
     if (body.left(1) != QLatin1Char(info(x).recordCode)) return;
     if (receiving(app)) armReplyWait(app, kHeaderWaitMs);
     if (st.stop != 0 || (st.stale && receiving(app))) return;
-    // A byte lost, added or changed on the line (no parity, no checksum)
-    // shows only as another length or a non-digit: never filed as a reading.
-    if (!recordWhole(x.family, body)) {
-        if (receiving(app)) Transfer_Broken(app);
-        return;
-    }
     // A month answer opens with a header: records before it, or a 49th in a
     // counted day, mean frames were lost or merged on the line.
     if (st.rcvState == QLatin1String("M") || (st.slot >= 48 && dayCounted(app))) {
         if (receiving(app)) Transfer_Broken(app);
         return;
     }
+    // The half hour in progress is dropped unread, whatever it holds.
     if (x.stopDay != 0 && st.slot == x.stopSlot && st.dayNo == x.stopDay) {
         st.stop = 1;
         if (portOpen(app)) mlink::Send_Body(app, QStringLiteral("FN"));
+        return;
+    }
+    // A byte lost, added or changed on the line (no parity, no checksum)
+    // shows only as another length or a non-digit: never filed as a reading.
+    if (!recordWhole(x.family, body)) {
+        if (receiving(app)) Transfer_Broken(app);
         return;
     }
     if (st.slot >= 48) {
@@ -755,6 +761,7 @@ void Rcv_Log_Data(App& app) {
     const QString dayLine = Koki_Log_Record(st.dayNo, st.slot, r);
     const QString monLine = x.month ? monthLogLine(x.family, st.dayNo, st.slot, r) : QString();
     if (receiving(app)) {
+        x.dayRecords << body.toLatin1();
         st.dayLines << dayLine;
         if (x.month) st.monLines << monLine;
     } else {
@@ -770,14 +777,11 @@ void Rcv_Log_Result(App& app) {
     if (!logRunning(app)) return;
     const bool closed = state(app).rcvState == QLatin1String("E");
     if (!closed && g.Dl_State != 2) return;
+    // Results are read by their first two characters, as their layout says:
+    // a lost or merged record still shows in the day's count.
     const QString code = g.Rcv_Buf.left(2);
     const bool end = code == QLatin1String("OK") || code == QLatin1String("R5");
     const bool refused = code == QLatin1String("R1") || code == QLatin1String("R2") || code == QLatin1String("NG");
-    if (end && g.Rcv_Buf.size() != 2) {
-        // An end with more after it is a damaged frame, not the end.
-        if (!closed && !state(app).stale) Transfer_Broken(app);
-        return;
-    }
     if (end && !closed && state(app).stale) {
         // The end of the earlier answer: the one asked for is still to come.
         state(app).stale = false;
@@ -807,7 +811,7 @@ void Restore_Log_Request(App& app) {
     st.stop = 0;
     // What still comes of the earlier answer is not the new one's.
     st.stale = true;
-    dropRecords(st);
+    dropRecords(app);
     // Work files that cannot be put back would file the answer on top of
     // what the earlier one left: the transfer ends, naming the file.
     written(app, app.files.writeBytes(kKokiDayFile, st.sent.dayFile) &&

@@ -66,6 +66,7 @@ void Reset_Transfer(App& app) {
     g.Stop_Day = x.stopDay;
     g.Stop_Slot = x.stopSlot;
     g.Dl_Stop = 0;
+    g.Xfer.dayRecords.clear();
     if (x.kind == TransferKind::MaxDemand) {
         g.Day_No = 0;
         removeWork(app, kMxdmdWork);

@@ -1,6 +1,7 @@
 #pragma once
 // Inside the downloads: what the reply time-out asks of the transfer.
 #include <QString>
+#include <QByteArrayList>
 #include <QStringList>
 
 namespace core {
@@ -16,21 +17,31 @@ void Reset_Transfer(core::App& app);
 // shifts every later label) or one came damaged: the day is not filed. The
 // running answer is stopped with "FN" and, once the line is quiet, the
 // request goes again as at a time-out, with the counters restarted; the
-// fourth gives up. An answer known to have ended is asked for again at once.
-void Transfer_Broken(core::App& app, bool answerEnded = false);
+// fourth counted break gives up. An answer known to have ended is asked for
+// again at once. A break that is not counted (the first reading of a short
+// day, owed its second) leaves the count of tries as it was.
+void Transfer_Broken(core::App& app, bool answerEnded = false, bool counted = true);
 // A frame of the stopped answer arrived: dropped, and the quiet wait starts
 // again (a line that never falls quiet ends the transfer).
 void Transfer_Drain(core::App& app);
+// How long a stopped answer may go on before the transfer ends: a whole
+// month's answer at the link's speed, with room to spare.
+int Drain_Limit_Ms(const core::App& app);
 void installTransferFaults(core::App& app);
-// On the stop day the master sends the half hour in progress as well: the
-// console meets it at the stop point and answers "FN". A stop day the master
-// closed itself with as many records may be one record short instead (a
-// frame lost on the line, the half hour in progress filling the gap at the
-// end and every later label shifted), or whole from a master that ends today
-// at its last complete half hour. Only a second reading tells them apart:
-// true when this reading (the day's lines) agrees with the one before;
-// otherwise it is kept and the day asked for again as a broken one.
-bool Stop_Day_Agrees(core::App& app, QStringList reading);
+// The key of a day's reading: channel (0 for demand), year, month, day (0
+// for the maxima of the month).
+qint64 Reading_Key(int channel, int yy, int mm, int day);
+// A day came with fewer records than the master keeps of a day (or the stop
+// day without the half hour in progress). The master may hold it so (a day
+// it has no or only some records of); a frame lost or merged on the line
+// gives another reading each time. True when these records are the same as
+// those the day came with the time before: the day is the master's own and
+// is filed as it came. Otherwise they are kept for the next reading and the
+// day is asked for again as a broken one, counted only when it differs from
+// an earlier reading. On the stop day the last record is left out: it may be
+// the half hour in progress read early on a clock running behind, whose
+// values grow between readings.
+bool Answer_Repeats(core::App& app, qint64 key, QByteArrayList records, bool stopDay, bool answerEnded);
 // A write or copy failed: the transfer ends as given up, naming the file, so
 // that no later day is filed after a missing one.
 void Transfer_Failed(core::App& app, const QString& failure);

@@ -16,8 +16,14 @@ namespace {
 // after "FN", or the tail of the old answer would be taken for the new one.
 constexpr int kQuietMs = 2000;
 // A line that never falls quiet (a master ignoring "FN" and sending without
-// end) ends the transfer: a whole month's answer is over well within this.
-constexpr int kDrainLimitMs = 60000;
+// end) ends the transfer, once more than a whole month's answer could take
+// has gone by. The longest answer: a slave-log month, 31 days of a header
+// and 48 records of up to 17 body bytes, framed; 11 bits a byte on the line
+// (no parity, 2 stop bits). Twice that, and never less than a minute.
+constexpr qint64 kMonthAnswerBytes = 31LL * (8 + 48 * 19) + 8;
+constexpr qint64 kBitsPerByte = 11;
+constexpr int kSlowestBaud = 4800;
+constexpr int kDrainFloorMs = 60000;
 
 void askAgain(core::App& app) {
     core::Transfer& x = app.g.Xfer;
@@ -30,12 +36,26 @@ void askAgain(core::App& app) {
 
 }  // namespace
 
-void Transfer_Broken(core::App& app, bool answerEnded) {
+int Drain_Limit_Ms(const core::App& app) {
+    // A port whose speed cannot be read is taken at the slowest the set-up offers.
+    int baud = kSlowestBaud;
+    if (app.port) {
+        if (const auto line = mlink::parseSettings(app.port->settings()); line && line->baud > 0) baud = line->baud;
+    }
+    const qint64 monthMs = kMonthAnswerBytes * kBitsPerByte * 1000 / baud;
+    return static_cast<int>(std::max<qint64>(kDrainFloorMs, 2 * monthMs));
+}
+
+void Transfer_Broken(core::App& app, bool answerEnded, bool counted) {
     auto& g = app.g;
     // A good day resets the time-out's count; the broken days of one
-    // transfer still add up, so a line that always breaks ends.
+    // transfer still add up, so a line that always breaks ends. The resend
+    // of a break not counted takes back its own try.
     g.Retry_Count = std::max(g.Retry_Count, g.Xfer.broken);
-    ++g.Xfer.broken;
+    if (counted)
+        ++g.Xfer.broken;
+    else
+        g.Retry_Count = g.Retry_Count - 1;
     if (core::Form1* f = app.form1()) f->Timer7.setEnabled(false);
     // The last allowed resend is spent, or the port is gone: the give-up
     // ("FN" included) comes at once. An answer whose end has come has
@@ -57,7 +77,7 @@ void Transfer_Broken(core::App& app, bool answerEnded) {
 void Transfer_Drain(core::App& app) {
     const core::Transfer& x = app.g.Xfer;
     if (!x.draining) return;
-    if (x.drainSince.msecsTo(app.clock.now()) > kDrainLimitMs) {
+    if (x.drainSince.msecsTo(app.clock.now()) > Drain_Limit_Ms(app)) {
         app.entries.call("Transfer_Quiet_Stop");
         mlink::Give_Up_Download(app, {});
         return;
@@ -76,20 +96,19 @@ void installTransferFaults(core::App& app) {
     app.entries.set("Transfer_Drain", [&app] { Transfer_Drain(app); });
 }
 
-bool Stop_Day_Agrees(core::App& app, QStringList reading) {
+qint64 Reading_Key(int channel, int yy, int mm, int day) {
+    return ((static_cast<qint64>(channel) * 100 + yy) * 100 + mm) * 100 + day;
+}
+
+bool Answer_Repeats(core::App& app, qint64 key, QByteArrayList records, bool stopDay, bool answerEnded) {
     core::Transfer& x = app.g.Xfer;
-    // Its last record may be the half hour in progress, read early on a clock
-    // running behind: its values grow between readings, so it is left out.
-    if (!reading.isEmpty()) reading.removeLast();
-    // Kept for the next reading of this day only: another channel's today
-    // starts its own pair.
-    if (x.stopDayReading == reading) {
-        x.stopDayReading.reset();
-        return true;
-    }
-    x.stopDayReading = reading;
-    // The stop day is the last of its answer, and its end came.
-    Transfer_Broken(app, true);
+    if (stopDay && !records.isEmpty()) records.removeLast();
+    const auto before = x.readings.find(key);
+    // Kept after a match too: the next answer files the day again the same way.
+    if (before != x.readings.end() && before->second == records) return true;
+    const bool first = before == x.readings.end();
+    x.readings[key] = std::move(records);
+    Transfer_Broken(app, answerEnded, !first);
     return false;
 }
 

@@ -32,11 +32,11 @@ void takeChar(App& app, unsigned char c) {
     }
     if (ch == ETX) {
         g.Rcv_Buf = decodeBody(g.Rcv_Bytes);
-        g.Rcv_Bytes.clear();
         g.Rcv_Dispatching = 1;
         Reply_Dispatch(app);
         g.Rcv_Dispatching = 0;
         g.Rcv_Buf.clear();
+        g.Rcv_Bytes.clear();
         g.Rcv_In_Frame = 0;
         return;
     }
@@ -72,6 +72,12 @@ void MSCport_OnComm(App& app, unsigned char c) {
     while (g.Rcv_Queue_Pos < g.Rcv_Queue.size()) takeChar(app, static_cast<unsigned char>(g.Rcv_Queue[g.Rcv_Queue_Pos++]));
     g.Rcv_Queue.clear();
     g.Rcv_Queue_Pos = 0;
+}
+
+QString Rcv_Body(const App& app) {
+    const auto& g = app.g;
+    if (g.Rcv_Dispatching && !g.Rcv_Bytes.isEmpty()) return QString::fromLatin1(g.Rcv_Bytes);
+    return QString::fromLatin1(core::toSjis(g.Rcv_Buf));
 }
 
 void MSCport_Receive(App& app, const QByteArray& bytes) {

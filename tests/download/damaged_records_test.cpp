@@ -1,9 +1,9 @@
 // The line has no parity and no checksum: a record damaged on the way is
 // never filed as data. A byte lost or added, a non-digit, a noise byte 0xFF
-// or a record run on past its length breaks the day, as do an end code with
-// more after it: the answer is stopped with "FN", and once the line is quiet
-// the request goes again; the clean answer is then filed. The positions a
-// layout does not read as digits take anything, and the record is filed.
+// or a record run on past its length breaks the day: the answer is stopped
+// with "FN", and once the line is quiet the request goes again; the clean
+// answer is then filed. The positions a layout does not read as digits take
+// anything, and the record is filed; an end code is its first two characters.
 #include <gtest/gtest.h>
 
 #include "download/slave_log_records.h"
@@ -89,7 +89,7 @@ const Row kLogRows[] = {
     {"0xFF", Damage::NoiseFF, 5, false},
     {"run on past its end", Damage::OverLong, 0, false},
 };
-// "DK", "OK", "R5" are taken only alone.
+// "DK", "OK", "R5" with more after them: only the first two are read.
 const QByteArray kJunkEnds[] = {"DK0", "DK ", QByteArray("DK\xFF", 3), "DKDK"};
 
 class DamagedDemand : public dltest::DownloadTest {
@@ -168,14 +168,14 @@ TEST_F(DamagedDemand, ADamagedHalfHourRecordBreaksTheDay) {
     }
 }
 
-TEST_F(DamagedDemand, ADayEndWithMoreAfterItBreaksTheDay) {
+TEST_F(DamagedDemand, ADayEndWithMoreAfterItEndsTheDay) {
     for (const QByteArray& end : kJunkEnds) {
         SCOPED_TRACE(end.toStdString());
         dayStart();
         day(-1, {}, end);
-        expectAskedAgain(dayFile, QStringLiteral("DMD1230305"));
-        day();
         EXPECT_EQ(lines(dayFile).size(), 48);
+        EXPECT_TRUE(sent().isEmpty());
+        EXPECT_EQ(g().Dl_State, 0);
         QFile::remove(t.real(dayFile));
         t.advance(3000);
         sent();
@@ -202,10 +202,12 @@ TEST_F(DamagedDemand, ADamagedMaximumBreaksTheMonthOfMaxima) {
         t.advance(11000);
         sent();
     }
-    SCOPED_TRACE("DK with junk");
+    SCOPED_TRACE("DK with more after it");
     maximaStart();
-    maxima(-1, {}, "DK0");  // before "FN", but damaged all the same
-    expectAskedAgain(maxFile, QStringLiteral("MXD02302"));
+    maxima(-1, {}, "DK0");  // only its first two characters are read
+    EXPECT_EQ(sent(), QStringList{QStringLiteral("FN")});
+    EXPECT_EQ(lines(maxFile).size(), 28);
+    EXPECT_EQ(g().Dl_State, 0);
 }
 
 class DamagedLog : public logtest::LogTest {
@@ -275,13 +277,16 @@ TEST_F(DamagedLog, ADamagedRecordBreaksTheDayOfEveryFamily) {
     }
 }
 
-TEST_F(DamagedLog, AnEndWithMoreAfterItBreaksTheDay) {
+TEST_F(DamagedLog, AnEndWithMoreAfterItEndsTheDay) {
     const QByteArray good = "M0100005006001200";
     for (const QByteArray& end : {QByteArray("OK0"), QByteArray("OK "), QByteArray("R5\xFF", 3), QByteArray("OKOK")}) {
         SCOPED_TRACE(end.toStdString());
         dayStart(core::LogFamily::Aircon);
         day(good, -1, {}, end);
-        expectAskedAgain(core::LogFamily::Aircon, good, QStringLiteral("0100\t0050\t0600\t1200"));
+        expectWhole(core::LogFamily::Aircon, QStringLiteral("0100\t0050\t0600\t1200"));
+        EXPECT_TRUE(frames().isEmpty());
+        QFile::remove(t.real(file(core::LogFamily::Aircon)));
+        t.advance(4000);
     }
 }
 

@@ -64,6 +64,18 @@ protected:
     mlink::MemoryCommPort* port = nullptr;
 };
 
+// The maxima of a month as the maximum demand view asks for them.
+inline bool startMaxima(core::App& app, int yy, int mm) {
+    download::TransferStart s;
+    s.xfer.kind = core::TransferKind::MaxDemand;
+    s.xfer.yy = yy;
+    s.xfer.mm = mm;
+    s.xfer.days = download::Month_Days(app, yy, mm);
+    download::Set_Stop_Point(app, s.xfer);
+    s.frame = download::Max_Dmnd_Req(yy, mm);
+    return download::Begin_Transfer(app, s);
+}
+
 // "MD" record of two values and an alarm digit.
 inline QString md(const QString& first, const QString& second, const QString& alarm) {
     return QStringLiteral("MD0") + first + second + alarm;

@@ -93,14 +93,7 @@ TEST_F(JobSimTest, TodayEndsAtTheLastCompleteHalfHourOnCommandAndMaximaByDay) {
     EXPECT_EQ(t.readRaw(dayPath(QDate(2024, 5, 15))), dayFile(QDate(2024, 5, 15), 21));
     for (const auto& r : master.requests()) EXPECT_NE(r.body, QByteArray("FN"));
 
-    download::TransferStart s;
-    s.xfer.kind = core::TransferKind::MaxDemand;
-    s.xfer.yy = 24;
-    s.xfer.mm = 5;
-    s.xfer.days = download::Month_Days(app(), 24, 5);
-    download::Set_Stop_Point(app(), s.xfer);
-    s.frame = download::Max_Dmnd_Req(24, 5);
-    ASSERT_TRUE(download::Begin_Transfer(app(), s));
+    ASSERT_TRUE(dltest::startMaxima(app(), 24, 5));
     run(2000);
     const QStringList maxima = lines(download::MaxDmnd_Archive(24, 5));
     ASSERT_EQ(maxima.size(), 14);

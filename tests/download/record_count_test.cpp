@@ -65,16 +65,20 @@ TEST_F(DemandCountTest, ShortOrLongDayIsAskedForAgainThenFiledWhole) {
     EXPECT_TRUE(t.dialogs().prompts.empty());
 }
 
+// Each answer loses another record: no two readings agree, and the fourth
+// that differs from the one before gives up.
 TEST_F(DemandCountTest, ALineThatAlwaysLosesGivesUpAfterThreeResends) {
     open();
     dayStart(5);
-    for (int attempt = 0; attempt < 4; ++attempt) {
-        day(47);
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        for (int s = 0; s < 48; ++s)
+            if (s != 10 + attempt)
+                receive(md(QStringLiteral("%1").arg(1000 + s, 6, 10, QChar(u'0')), QStringLiteral("000500"), QStringLiteral("0")));
         receive(QStringLiteral("DK"));
         t.advance(kPastQuietMs);
     }
     const QString ask = QStringLiteral("DMD1230305"), fn = QStringLiteral("FN");
-    EXPECT_EQ(sent(), (QStringList{fn, ask, fn, ask, fn, ask, fn}));
+    EXPECT_EQ(sent(), (QStringList{fn, ask, fn, ask, fn, ask, fn, ask, fn}));
     EXPECT_FALSE(QFile::exists(t.real(dayFile(5))));
     EXPECT_EQ(g().Dl_State, 0);
     ASSERT_EQ(t.dialogs().prompts.size(), 1u);

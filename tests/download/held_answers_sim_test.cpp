@@ -1,0 +1,191 @@
+// Answers as the master unit holds them, against the simulated master on
+// virtual time: a day it keeps short or empty in every answer, results and
+// records with bytes the layouts do not read, and a master that goes on
+// after "FN" on a slow line.
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "download_support.h"
+#include "sim/services.h"
+#include "sim_model.h"
+#include "slave_log_support.h"
+#include "support/slave_log_model.h"
+
+namespace {
+
+using download::LogStart;
+
+const QDateTime kNow(QDate(2024, 5, 15), QTime(10, 5));
+
+class HeldAnswers : public logtest::LogTest {
+protected:
+    void SetUp() override {
+        open(kNow);
+        sim::installAll(sim);
+        sim.setClock(kNow);
+        sim::attach(port(), sim);
+        channel(1, QStringLiteral("AC1"), QString(), QStringLiteral("1100"), QStringLiteral("2_A"));
+        g().Max_Ch_Aircon = QStringLiteral("01");
+    }
+    // Both sides' time on until the transfer is over (or `maxMs` passed).
+    void run(int maxMs = 60000) {
+        for (int ms = 0; ms < maxMs && (g().Dl_State != 0 || g().Xfer.running() || !g().Slave_Log.rcvState.isEmpty());
+             ms += 20) {
+            sim.advance(20);
+            t.advance(20);
+        }
+    }
+    bool demandMonth(int yy, int mm) {
+        g().Dl_YY = core::two(yy);
+        g().Dl_MM = core::two(mm);
+        g().Dl_DD = QStringLiteral("01");
+        return download::Start_Dmnd_Month_Get(app());
+    }
+    // The day files and the month file of a demand month, by path.
+    std::map<QString, QByteArray> demandArchive(int yy, int mm, int days) {
+        std::map<QString, QByteArray> out;
+        for (int d = 1; d <= days; ++d) out[download::Dmday_Archive(yy, mm, d)] = t.readRaw(download::Dmday_Archive(yy, mm, d));
+        out[download::Dmnd_Month_Archive(yy, mm)] = t.readRaw(download::Dmnd_Month_Archive(yy, mm));
+        return out;
+    }
+    void removeAll(const std::map<QString, QByteArray>& files) {
+        for (const auto& [path, bytes] : files) QFile::remove(t.real(path));
+    }
+    int requests(const QByteArray& body) {
+        int n = 0;
+        for (const auto& r : sim.requests()) n += r.body == body;
+        return n;
+    }
+    QByteArray targets() { return sim.store["MPW"]; }
+    LogStart logMonth(int mm) {
+        LogStart s;
+        s.channel = 1;
+        s.date = QDate(2024, mm, 1);
+        s.month = true;
+        return s;
+    }
+    sim::MasterSim sim;
+};
+
+// Lines of `bytes` (CR LF) but those for which `drop` holds.
+template <class Drop>
+QByteArray without(const QByteArray& bytes, Drop drop) {
+    QByteArray out;
+    for (const QByteArray& line : bytes.split('\n'))
+        if (!line.isEmpty() && !drop(line)) out += line + '\n';
+    return out;
+}
+
+TEST_F(HeldAnswers, DemandDayHeldShortOrEmptyIsFiledAsHeldAndTheMonthGoesOn) {
+    ASSERT_TRUE(demandMonth(24, 4));
+    run();
+    const auto clean = demandArchive(24, 4, 30);
+    ASSERT_EQ(clean.at(download::Dmday_Archive(24, 4, 30)), simmodel::demandDayFile(QDate(2024, 4, 30), 48, targets()));
+    const struct {
+        int missing;
+        const char* why;
+    } cases[] = {{48, "no records"}, {8, "short by eight"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        removeAll(clean);
+        sim.clearRequests();
+        sim.command(QStringLiteral("dl-short 10 %1").arg(c.missing));
+        ASSERT_TRUE(demandMonth(24, 4));
+        run(120000);
+        EXPECT_EQ(requests("DMM0240401"), 2);  // the day's second reading agreed with its first
+        EXPECT_FALSE(download::Is_Busy(app()));
+        const auto got = demandArchive(24, 4, 30);
+        for (int d = 1; d <= 30; ++d) {
+            const QString path = download::Dmday_Archive(24, 4, d);
+            if (d != 10) {
+                EXPECT_EQ(got.at(path), clean.at(path)) << d;
+            }
+        }
+        const int held = 48 - c.missing;
+        const QString day10 = download::Dmday_Archive(24, 4, 10);
+        // A day without records leaves no day file.
+        EXPECT_EQ(QFile::exists(t.real(day10)), held > 0);
+        EXPECT_EQ(got.at(day10), without(clean.at(day10), [&](const QByteArray& line) { return line.left(2).toInt() >= held; }));
+        EXPECT_EQ(got.at(download::Dmnd_Month_Archive(24, 4)),
+                  without(clean.at(download::Dmnd_Month_Archive(24, 4)), [&](const QByteArray& line) {
+                      return line.startsWith("24/04/10\t") && line.mid(9, 2).toInt() * 2 + (line.mid(12, 2) == "30") >= held;
+                  }));
+        sim.command(QStringLiteral("dl-short 10 0"));
+    }
+    EXPECT_TRUE(t.dialogs().prompts.empty());
+}
+
+TEST_F(HeldAnswers, SlaveLogDayShortByEightInEveryAnswerIsFiledAsHeld) {
+    ASSERT_TRUE(download::startLogByHand(app(), logMonth(4)));
+    run();
+    const auto expected = testkit::expectedLogMonth("E101GL", QStringLiteral("C:\\GRP01\\ZR1"), 1, 2024, 4, 30, 48, 1100, 2);
+    frames();
+    sim.command(QStringLiteral("slavelog short 10 8"));
+    ASSERT_TRUE(download::startLogByHand(app(), logMonth(4)));
+    run(120000);
+    // Asked for again once: the day came the same both times.
+    EXPECT_EQ(frames().count(req("E101GL010401AC3024")), 2);
+    EXPECT_EQ(g().Dl_State, 0);
+    auto day10Late = [](const QByteArray& line) { return line.startsWith("10\t2") && line.mid(3, 2).toInt() >= 20; };
+    for (const auto& f : expected) {
+        const bool day10 = f.path.endsWith(QLatin1String("m04d10.TXT")) || f.path.endsWith(QLatin1String("DAY10.TXT"));
+        const bool monthLog = f.path.endsWith(QLatin1String("MnLog.TXT"));
+        EXPECT_EQ(t.readRaw(f.path), day10 || monthLog ? without(f.bytes, day10Late) : f.bytes) << f.path.toStdString();
+    }
+    EXPECT_TRUE(t.dialogs().prompts.empty());
+}
+
+// Results and ends are two characters: what follows them is not read.
+TEST_F(HeldAnswers, OkWithATrailingBlankEndsTheMonth) {
+    sim.command(QStringLiteral("patch OK 3 20"));
+    ASSERT_TRUE(download::startLogByHand(app(), logMonth(4)));
+    run();
+    EXPECT_EQ(frames(), QList<QByteArray>{req("E101GL010401AC3024")});
+    for (const auto& f : testkit::expectedLogMonth("E101GL", QStringLiteral("C:\\GRP01\\ZR1"), 1, 2024, 4, 30, 48, 1100, 2))
+        EXPECT_EQ(t.readRaw(f.path), f.bytes) << f.path.toStdString();
+    EXPECT_TRUE(t.dialogs().prompts.empty());
+}
+
+// 10:05: the half hour from 10:00 is in progress and is dropped unread.
+TEST_F(HeldAnswers, HalfHourInProgressWithBlanksStopsTodayAsAnyOther) {
+    sim.command(QStringLiteral("dl-running-blanks on"));
+    g().Dl_YY = QStringLiteral("24");
+    g().Dl_MM = QStringLiteral("05");
+    g().Dl_DD = QStringLiteral("15");
+    ASSERT_TRUE(download::Start_Dmnd_Day_Get(app()));
+    run();
+    EXPECT_EQ(t.readRaw(download::Dmday_Archive(24, 5, 15)), simmodel::demandDayFile(QDate(2024, 5, 15), 20, targets()));
+    EXPECT_EQ(requests("DMD0240515"), 1);
+    EXPECT_EQ(requests("FN"), 1);
+    EXPECT_TRUE(t.dialogs().prompts.empty());
+}
+
+// Positions 14-15 of "MX" are not used: a Shift_JIS pair there is no damage.
+TEST_F(HeldAnswers, MaximumWithATwoByteCharacterAtItsUnusedEndIsFiled) {
+    sim.command(QStringLiteral("patch MX 14 82A0"));
+    ASSERT_TRUE(dltest::startMaxima(app(), 24, 4));
+    run();
+    EXPECT_EQ(t.readRaw(download::MaxDmnd_Archive(24, 4)), simmodel::maximaFile(2024, 4, 30, targets()));
+    EXPECT_EQ(requests("MXD12404"), 1);
+    EXPECT_TRUE(t.dialogs().prompts.empty());
+}
+
+// At 4800 baud a 31-day month takes over a minute on the wire. A master that
+// does not stop at "FN" has its answer run out, and then the month is asked
+// for again, rather than the download given up halfway.
+TEST_F(HeldAnswers, MasterIgnoringFnAtTheSlowestSpeedIsAskedAgainOnceItEnds) {
+    port().setSettings(QStringLiteral("4800,n,8,2"));
+    sim.command(QStringLiteral("ignore-fn on"));
+    sim.command(QStringLiteral("dl-pace 42"));  // one "MD" frame, 18 bytes of 11 bits
+    sim.command(QStringLiteral("lose 5"));      // day 1 comes short once: "FN", then the drain
+    ASSERT_TRUE(demandMonth(24, 3));
+    run(200000);
+    EXPECT_EQ(requests("DMM0240301"), 2);
+    for (int d = 1; d <= 31; ++d)
+        ASSERT_EQ(t.readRaw(download::Dmday_Archive(24, 3, d)), simmodel::demandDayFile(QDate(2024, 3, d), 48, targets())) << d;
+    EXPECT_TRUE(t.dialogs().prompts.empty());
+    EXPECT_FALSE(download::Is_Busy(app()));
+}
+
+}  // namespace

@@ -1,0 +1,68 @@
+// The daily job over a real line with a day the master holds no records of:
+// the month is fetched past that day, every other day exactly as a clean
+// run files it, and the job ends owing nothing.
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "core/services.h"
+#include "download/services.h"
+#include "link/services.h"
+#include "support/pty_sim.h"
+
+namespace {
+
+using testkit::waitFor;
+
+class HeldDayE2E : public testkit::PtySimTest {
+protected:
+    // Starts the daily job from LOGDAY 2024/04/10 on 2024/05/01 and runs the
+    // console's time on until the job is over.
+    void job() {
+        t.writeRaw(download::kLogDay, "2024/04/10\r\n");
+        g().Log_Day_Done.clear();
+        t.writeRaw(core::kMaxChFile, "\"0101010100\"\r\n");
+        // The demand month alone: the slave-log steps have their own tests.
+        for (const char* name : {"Start_Koki_Month_Get", "Start_Pwr_Month_Get"}) app().entries.set(name, {});
+        app().form1()->Timer9.restart(2000);
+        for (int ms = 0; ms < 60000; ms += 50) {
+            t.advance(50);
+            waitFor([] { return false; }, 5);
+            if (ms > 3000 && !download::Is_Busy(app())) break;
+        }
+        ASSERT_FALSE(download::Is_Busy(app()));
+    }
+    std::map<int, QByteArray> days() {
+        std::map<int, QByteArray> out;
+        for (int d = 1; d <= 30; ++d) out[d] = t.readRaw(download::Dmday_Archive(24, 4, d));
+        return out;
+    }
+};
+
+TEST_F(HeldDayE2E, ADayWithoutRecordsInEveryAnswerIsPassedAndTheJobEnds) {
+    const QDateTime now(QDate(2024, 5, 1), QTime(10, 5));
+    consoleAt(now);
+    master.command(QStringLiteral("dl-pace 0"));
+    job();
+    const auto clean = days();
+    ASSERT_EQ(clean.at(30).count('\n'), 48);
+    for (int d = 1; d <= 30; ++d) QFile::remove(t.real(download::Dmday_Archive(24, 4, d)));
+    master.clearRequests();
+
+    master.command(QStringLiteral("dl-short 10 48"));
+    job();
+    int asked = 0;
+    for (const auto& r : master.requests()) asked += r.body == "DMM0240401";
+    EXPECT_EQ(asked, 2);
+    const auto held = days();
+    for (int d = 1; d <= 30; ++d)
+        if (d != 10) {
+            EXPECT_EQ(held.at(d), clean.at(d)) << d;
+        }
+    EXPECT_FALSE(QFile::exists(t.real(download::Dmday_Archive(24, 4, 10))));
+    // The job has fetched what LOGDAY.TXT asked for: the period end moves it on.
+    EXPECT_FALSE(core::Log_Day_Owed(app()));
+    EXPECT_TRUE(t.dialogs().prompts.empty());
+}
+
+}  // namespace
