@@ -84,6 +84,7 @@ private:
     void applyAlignment(int c);
     void showSelection();
     void syncFromWidget();
+    void frameCurrentCell();
     void applyColours(int r, int c);
 
     QTableWidget* w_;
