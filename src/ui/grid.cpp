@@ -173,6 +173,10 @@ public:
         });
     }
 
+    // After Qt has handled a release of the pointer (a press on a selected
+    // cell selects only then).
+    std::function<void()> released;
+
     bool isFixedColumn(int c) const { return c < fixedCols_; }
     int fixedWidth(int c) const { return fixedWidths_[c]; }
     void setFixedWidth(int c, int px) {
@@ -187,6 +191,10 @@ public:
     }
 
 protected:
+    void mouseReleaseEvent(QMouseEvent* e) override {
+        QTableWidget::mouseReleaseEvent(e);
+        if (released) released();
+    }
     void updateGeometries() override {
         QTableWidget::updateGeometries();
         // Fixed rows are as high as the table's rows.
@@ -264,11 +272,17 @@ Grid::Grid(Window& parent, const QString& name, int rows, int cols, int fixedRow
         const QModelIndex from = pressedAt_;
         pressedAt_ = QPersistentModelIndex();
         if (!from.isValid() || isFixed(from.row(), from.column())) return;
-        syncFromWidget();
-        frameCurrentCell();
+        reframe_ = true;
         if (!cell.isValid() || cell == from) return;
+        syncFromWidget();
         if (onClick) onClick();
     }));
+    static_cast<GridTable*>(w_)->released = [this] {
+        if (!reframe_) return;
+        reframe_ = false;
+        syncFromWidget();
+        frameCurrentCell();
+    };
     showSelection();
 }
 
