@@ -19,6 +19,7 @@ struct DemandState {
     bool metering = false;
     int lastLevel = 0;
     QDateTime lastPeriod;
+    DayMaximum dayMax;
 };
 
 QByteArray digits(long long v, int width) {
@@ -76,7 +77,7 @@ void startMetering(MasterSim& sim, const std::shared_ptr<DemandState>& st) {
         const QDateTime period = periodStart(now);
         if (period != st->lastPeriod) {
             st->lastPeriod = period;
-            s.send(periodEndBody(now, st->loadPercent));
+            s.send(periodEndBody(now, st->loadPercent, &st->dayMax));
         }
         const int level = levelAt(now, st->loadPercent, targetsOf(s));
         if (level != st->lastLevel) {
@@ -135,19 +136,29 @@ QByteArray demandBody(const QDateTime& t, int loadPercent, const QByteArray& tar
     return b;
 }
 
-QByteArray periodEndBody(const QDateTime& boundary, int loadPercent) {
+QByteArray periodEndBody(const QDateTime& boundary, int loadPercent, DayMaximum* kept) {
     const QDateTime end = periodStart(boundary);
     const QDateTime label = closedPeriodLabel(boundary);
     const QDateTime midnight(label.date(), QTime(0, 0));
     const double dayKwh = loadSeconds(midnight, end, loadPercent) / 3600.0;
-    const double periodKw = loadSeconds(label, end, loadPercent) / 1800.0;
+    auto periodTenths = [loadPercent](const QDateTime& from) {
+        return std::llround(loadSeconds(from, from.addSecs(1800), loadPercent) / 180.0);
+    };
+    DayMaximum fresh;
+    DayMaximum& max = kept ? *kept : fresh;
+    if (max.day != label.date()) {
+        // A master meters all day, also before the console first asked.
+        max = {label.date(), 0};
+        for (QDateTime p = midnight; p < label; p = p.addSecs(1800)) max.tenths = std::max(max.tenths, periodTenths(p));
+    }
+    max.tenths = std::max(max.tenths, periodTenths(label));
     QByteArray b = "S";
     b += "000000";
     b += "000000";
     b += two(label.date().year() % 100) + two(label.date().month()) + two(label.date().day());
     b += two(label.time().hour()) + two(label.time().minute());
     b += digits(std::llround(dayKwh * 10), 8);
-    b += digits(std::llround(periodKw * 10), 6);
+    b += digits(max.tenths, 6);
     b += "000000";
     b += "00000000";
     return b;

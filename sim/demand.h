@@ -34,9 +34,20 @@ QDateTime closedPeriodLabel(const QDateTime& boundary);
 // demand reaches, once the period has run past that level's start minute.
 int alarmLevel(const QByteArray& targets, double predictedKw, int minuteInPeriod);
 
+// The day's highest half-hour demand, 0.1 kW, as the master unit keeps it
+// between period ends.
+struct DayMaximum {
+    QDate day;
+    long long tenths = 0;
+};
+
 // Bodies at clock time t (loadPercent as above).
 QByteArray demandBody(const QDateTime& t, int loadPercent, const QByteArray& targets);
-QByteArray periodEndBody(const QDateTime& boundary, int loadPercent);
+// The "S" frame's demand (positions 32-37) is the day's maximum so far: the
+// highest period of the closed period's day up to it. `kept` carries it from
+// one period end to the next, so that a higher load earlier in the day still
+// counts; without it, or on a new day, it is worked out at loadPercent.
+QByteArray periodEndBody(const QDateTime& boundary, int loadPercent, DayMaximum* kept = nullptr);
 
 // Answers "GTDM", "MPR", "PCTR", "BRTE1R"; "JGOY" sets the clock; sends "S" at every period end and
 // "A" whenever the alarm level changes. Operator command: "load PERCENT".

@@ -13,6 +13,7 @@
 #include <QStandardPaths>
 #include <QTemporaryFile>
 #include <QTranslator>
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 
@@ -114,12 +115,16 @@ namespace {
 int endSignalPipe[2] = {-1, -1};
 
 void onEndSignal(int sig) {
+    const int saved = errno;  // the code the signal interrupted may be about to read it
     const char c = static_cast<char>(sig);
     [[maybe_unused]] const auto n = ::write(endSignalPipe[1], &c, 1);
+    errno = saved;
 }
 
 // SIGTERM, SIGINT and SIGHUP run `atEnd` from the event loop, then end the
-// process by the same signal, as it would have ended without us.
+// process by the same signal, as it would have ended without us. A signal
+// ignored when we started (SIGHUP under nohup, SIGINT for a job started in
+// the background) stays ignored: the demo then outlives its terminal.
 std::unique_ptr<QSocketNotifier> catchEndSignals(std::function<void()> atEnd) {
     if (::pipe2(endSignalPipe, O_CLOEXEC | O_NONBLOCK) != 0) return nullptr;
     auto n = std::make_unique<QSocketNotifier>(endSignalPipe[0], QSocketNotifier::Read);
@@ -134,7 +139,11 @@ std::unique_ptr<QSocketNotifier> catchEndSignals(std::function<void()> atEnd) {
     sa.sa_handler = onEndSignal;
     sigemptyset(&sa.sa_mask);
     sa.sa_flags = SA_RESTART;
-    for (int sig : {SIGTERM, SIGINT, SIGHUP}) sigaction(sig, &sa, nullptr);
+    for (int sig : {SIGTERM, SIGINT, SIGHUP}) {
+        struct sigaction was {};
+        if (sigaction(sig, nullptr, &was) == 0 && was.sa_handler == SIG_IGN) continue;
+        sigaction(sig, &sa, nullptr);
+    }
     return n;
 }
 

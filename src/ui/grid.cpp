@@ -48,6 +48,12 @@ public:
         s.replace(u'\t', u' ');
         return s;
     }
+    static bool selectsMoreThanOneCell(const QWidget* widget) {
+        const auto* view = qobject_cast<const QAbstractItemView*>(widget);
+        if (!view || !view->selectionModel()) return false;
+        const QItemSelection sel = view->selectionModel()->selection();
+        return sel.size() > 1 || (sel.size() == 1 && (sel[0].height() > 1 || sel[0].width() > 1));
+    }
     // General alignment: numbers to the right, other texts to the left.
     static Qt::Alignment alignment(const QModelIndex& index, const QString& text) {
         const QVariant set = index.data(Qt::TextAlignmentRole);
@@ -59,9 +65,12 @@ public:
     void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
         QStyleOptionViewItem opt = option;
         initStyleOption(&opt, index);
-        // A transparent highlight means "never highlight": selected cells keep their colour.
+        // A transparent highlight means "never highlight": selected cells keep
+        // their colour. A lone selected cell is only the current one: its own
+        // colour stays (a tint, a lamp) and the focus frame marks it.
         const QBrush highlight = opt.palette.brush(QPalette::Highlight);
-        const bool marked = (opt.state & QStyle::State_Selected) && highlight.color().alpha() > 0;
+        const bool marked = (opt.state & QStyle::State_Selected) && highlight.color().alpha() > 0 &&
+                            selectsMoreThanOneCell(opt.widget);
         const QBrush back = marked ? highlight : opt.backgroundBrush;
         if (back.style() != Qt::NoBrush) p->fillRect(opt.rect, back);
         const QVariant fore = index.data(Qt::ForegroundRole);
@@ -164,6 +173,10 @@ public:
         });
     }
 
+    // After Qt has handled a release of the pointer (a press on a selected
+    // cell selects only then).
+    std::function<void()> released;
+
     bool isFixedColumn(int c) const { return c < fixedCols_; }
     int fixedWidth(int c) const { return fixedWidths_[c]; }
     void setFixedWidth(int c, int px) {
@@ -178,6 +191,10 @@ public:
     }
 
 protected:
+    void mouseReleaseEvent(QMouseEvent* e) override {
+        QTableWidget::mouseReleaseEvent(e);
+        if (released) released();
+    }
     void updateGeometries() override {
         QTableWidget::updateGeometries();
         // Fixed rows are as high as the table's rows.
@@ -254,10 +271,18 @@ Grid::Grid(Window& parent, const QString& name, int rows, int cols, int fixedRow
         }
         const QModelIndex from = pressedAt_;
         pressedAt_ = QPersistentModelIndex();
-        if (!from.isValid() || !cell.isValid() || cell == from || isFixed(from.row(), from.column())) return;
+        if (!from.isValid() || isFixed(from.row(), from.column())) return;
+        reframe_ = true;
+        if (!cell.isValid() || cell == from) return;
         syncFromWidget();
         if (onClick) onClick();
     }));
+    static_cast<GridTable*>(w_)->released = [this] {
+        if (!reframe_) return;
+        reframe_ = false;
+        syncFromWidget();
+        frameCurrentCell();
+    };
     showSelection();
 }
 
@@ -318,6 +343,20 @@ void Grid::showSelection() {
                                          std::max(col_, colSel_));
         w_->setRangeSelected(range, true);
     }
+    syncing_ = false;
+}
+
+// Qt's current cell follows the pointer through a drag; the focus frame
+// belongs on Row/Col, the cell the selection grew from. The view stays
+// scrolled where the drag left it.
+void Grid::frameCurrentCell() {
+    const QModelIndex at = w_->model()->index(row_, col_);
+    if (w_->currentIndex() == at) return;
+    syncing_ = true;
+    const bool scroll = w_->hasAutoScroll();
+    w_->setAutoScroll(false);
+    w_->selectionModel()->setCurrentIndex(at, QItemSelectionModel::NoUpdate);
+    w_->setAutoScroll(scroll);
     syncing_ = false;
 }
 

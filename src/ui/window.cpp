@@ -1,6 +1,7 @@
 #include "ui/window.h"
 
 #include <QCloseEvent>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QMainWindow>
 #include <QScreen>
@@ -41,6 +42,35 @@ void keepInsideScreen(QWidget* w) {
     const QPoint at = insideScreen(w->pos(), w->frameGeometry().size(), s->availableGeometry());
     if (at != w->pos()) w->move(at);
 }
+
+// A window manager puts its frame around a window some time after it is
+// shown and may push the window down by its title bar: once the frame is
+// known the window is placed again. Only shortly after opening, so that
+// where the operator later moves a window stays his choice.
+class FrameWatch : public QObject {
+public:
+    explicit FrameWatch(QWidget* w) : QObject(w), w_(w) {
+        since_.start();
+        w->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (o != w_ || (e->type() != QEvent::Move && e->type() != QEvent::Resize)) return false;
+        const bool framed = w_->frameGeometry() != w_->geometry();
+        if (framed && !since_.hasExpired(kWatchMs)) keepInsideScreen(w_);
+        if (framed || since_.hasExpired(kWatchMs)) {
+            w_->removeEventFilter(this);
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    static constexpr int kWatchMs = 5000;
+    QWidget* w_;
+    QElapsedTimer since_;
+};
 
 }  // namespace
 
@@ -99,8 +129,12 @@ void Window::Show() {
     const bool opening = !widget_->isVisible();
     if (opening) keepInsideScreen(widget_.get());
     widget_->show();
-    // Once shown, the frame the window system puts around it counts too.
-    if (opening) keepInsideScreen(widget_.get());
+    // Once shown, the frame the window system puts around it counts too; a
+    // window manager may give it later.
+    if (opening) {
+        keepInsideScreen(widget_.get());
+        if (widget_->frameGeometry() == widget_->geometry()) new FrameWatch(widget_.get());
+    }
     widget_->raise();
 }
 

@@ -12,6 +12,7 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -35,6 +36,24 @@ QString demoRootIn(const QString& tmp) {
     return d.path();
 }
 
+// The console started with --demo (through `launcher` when not empty) on a
+// throw-away root under `tmp`; the root once it is seeded.
+QString startDemo(QProcess& p, const QTemporaryDir& tmp, const QString& launcher = {}) {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("TMPDIR"), tmp.path());
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    p.setProcessEnvironment(env);
+    if (launcher.isEmpty())
+        p.start(QStringLiteral(PRADNEX_CONSOLE), {QStringLiteral("--demo")});
+    else
+        p.start(launcher, {QStringLiteral(PRADNEX_CONSOLE), QStringLiteral("--demo")});
+    if (!p.waitForStarted(10000)) return {};
+    QString root;
+    QDeadlineTimer seeded(20000);
+    while ((root = demoRootIn(tmp.path())).isEmpty() && !seeded.hasExpired()) QTest::qWait(50);
+    return root;
+}
+
 // The console started with --demo, ended by a signal, leaves no root behind.
 TEST(DemoEndTest, ThrowAwayRootGoesWithTheEndingSignal) {
     for (int sig : {SIGTERM, SIGINT, SIGHUP}) {
@@ -42,21 +61,36 @@ TEST(DemoEndTest, ThrowAwayRootGoesWithTheEndingSignal) {
         QTemporaryDir tmp;
         ASSERT_TRUE(tmp.isValid());
         QProcess p;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("TMPDIR"), tmp.path());
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        p.setProcessEnvironment(env);
-        p.start(QStringLiteral(PRADNEX_CONSOLE), {QStringLiteral("--demo")});
-        ASSERT_TRUE(p.waitForStarted(10000));
-        QString root;
-        QDeadlineTimer seeded(20000);
-        while ((root = demoRootIn(tmp.path())).isEmpty() && !seeded.hasExpired()) QTest::qWait(50);
+        const QString root = startDemo(p, tmp);
         ASSERT_FALSE(root.isEmpty());
         ::kill(static_cast<pid_t>(p.processId()), sig);
         ASSERT_TRUE(p.waitForFinished(20000));
         EXPECT_EQ(p.exitStatus(), QProcess::CrashExit);  // ended by the signal, as without the demo
         EXPECT_FALSE(QFileInfo::exists(root)) << root.toStdString();
         EXPECT_EQ(demoRootIn(tmp.path()), QString());
+    }
+}
+
+// Started under nohup (SIGHUP ignored), the demo outlives its terminal; the
+// signals it was left to hear still end it and take the root along.
+TEST(DemoEndTest, HangupIgnoredAtStartStaysIgnored) {
+    const QString nohup = QStandardPaths::findExecutable(QStringLiteral("nohup"));
+    ASSERT_FALSE(nohup.isEmpty());
+    for (int sig : {SIGTERM, SIGINT}) {
+        SCOPED_TRACE(sig);
+        QTemporaryDir tmp;
+        ASSERT_TRUE(tmp.isValid());
+        QProcess p;
+        const QString root = startDemo(p, tmp, nohup);
+        ASSERT_FALSE(root.isEmpty());
+        ::kill(static_cast<pid_t>(p.processId()), SIGHUP);
+        EXPECT_FALSE(p.waitForFinished(1500));  // the terminal went; the demo did not
+        EXPECT_EQ(p.state(), QProcess::Running);
+        EXPECT_TRUE(QFileInfo::exists(root + QStringLiteral("/ZRDAT/BASE/MAX_CH.TXT")));
+        ::kill(static_cast<pid_t>(p.processId()), sig);
+        ASSERT_TRUE(p.waitForFinished(20000));
+        EXPECT_EQ(p.exitStatus(), QProcess::CrashExit);
+        EXPECT_FALSE(QFileInfo::exists(root)) << root.toStdString();
     }
 }
 
