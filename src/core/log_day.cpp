@@ -24,6 +24,23 @@ bool Log_Day_Owed(const App& app) {
     return logged && *logged < app.clock.now().date() && app.g.Log_Day_Done != line.left(10);
 }
 
-void Log_Day_Fetched(App& app) { app.g.Log_Day_Done = app.g.Log_Day.left(10); }
+void Log_Day_Fetched(App& app) {
+    app.g.Log_Day_Done = app.g.Log_Day.left(10);
+    if (app.files.exists(kLogMissPath)) app.files.remove(kLogMissPath);
+}
+
+int Log_Day_Missed(App& app) {
+    const QString day = app.files.firstLine(kLogDayPath).left(10);
+    const QString kept = app.files.firstLine(kLogMissPath);
+    // A line of another day, or one not ours, starts the count afresh.
+    int missed = 1;
+    if (kept.left(10) == day && kept.mid(10, 1) == QLatin1String(",")) {
+        bool ok = false;
+        const int before = kept.mid(11).trimmed().toInt(&ok);
+        if (ok && before > 0 && before < 1000) missed = before + 1;
+    }
+    app.files.writeLines(kLogMissPath, {day + QLatin1Char(',') + QString::number(missed)});
+    return missed;
+}
 
 }  // namespace core

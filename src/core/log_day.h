@@ -18,7 +18,18 @@ std::optional<QDate> Log_Day_Date(const QString& line);
 // with today).
 bool Log_Day_Owed(const App& app);
 
-// The daily job has fetched all that its last logged day asked for.
+// The daily job has fetched all that its last logged day asked for: its
+// failed nights are forgotten.
 void Log_Day_Fetched(App& app);
+
+// C:\ZRDAT\LOGMISS.TXT, beside LOGDAY.TXT: the daily jobs in a row that failed
+// while LOGDAY.TXT held the same day, kept over restarts. One line, that day
+// and the count: "yyyy/mm/dd,n". Gone once a job completes or the console
+// moves on.
+inline const QString kLogMissPath = QStringLiteral("C:\\ZRDAT\\LOGMISS.TXT");
+
+// A daily job failed while it owed the days from LOGDAY.TXT on: the failed
+// jobs for that day, this one included (1 when the count was of another day).
+int Log_Day_Missed(App& app);
 
 }  // namespace core

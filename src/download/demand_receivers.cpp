@@ -121,7 +121,10 @@ void dayEnd(App& app, const core::Transfer& x) {
     tellWindow(app, 11, kDone);
     app.entries.call("Show_DMND_Day");
     if (!x.job) tellDone(app);
-    app.setPanel2(kViewerTitle);
+    if (x.job)
+        Job_Panel(app, kViewerTitle);
+    else
+        app.setPanel2(kViewerTitle);
     if (core::Form1* f = app.form1()) f->Timer7.setEnabled(false);
     Job_Reset(app);
 }

@@ -29,6 +29,7 @@ void install(core::App& app) {
         Restore_Log_Request(*a);
     });
     app.entries.set("Transfer_Given_Up", [a] { Transfer_Given_Up(*a); });
+    app.entries.set("Job_Failed", [a] { Job_Failed(*a); });
     installTransferFaults(app);
     installSlaveLogs(app);
     app.entries.set("Rcv_Koki_30Min_End", [a] { Rcv_Koki_30Min_End(*a); });

@@ -69,6 +69,32 @@ void takeDate(App& app, DateFrom from) {
     }
 }
 
+// The steps of a daily job that owes the days from LOGDAY.TXT on.
+bool owingStep(const QString& seq) {
+    return seq == QLatin1String("DM3") || seq == QLatin1String("LG3") || seq.startsWith(QLatin1String("KLG3")) ||
+           seq.startsWith(QLatin1String("LLG3")) || seq.startsWith(QLatin1String("PLG3"));
+}
+
+// A day the master cannot deliver would fail every night: after this many
+// failed jobs from one last logged day the console gives those days up.
+constexpr int kMissedJobsBeforeMovingOn = 3;
+
+const QString kJobFailed = QStringLiteral("  ﾀﾞｳﾝﾛｰﾄﾞ 不良");
+
+// LOGDAY.TXT becomes today, as a completed job leaves it, and the operator
+// learns which days the automatic download leaves to be fetched by hand.
+void moveOn(App& app) {
+    const QDate today = app.clock.now().date();
+    const auto from = core::Log_Day_Date(app.files.firstLine(kLogDay));
+    if (!from || !app.files.writeLines(kLogDay, {today.toString(kDateFormat)})) return;
+    core::Log_Day_Fetched(app);
+    const QString text = QStringLiteral("自動ﾀﾞｳﾝﾛｰﾄﾞが") + QString::number(kMissedJobsBeforeMovingOn) +
+                         QStringLiteral("回続けて完了しませんでした。\n") + from->toString(kDateFormat) +
+                         QStringLiteral(" から ") + today.addDays(-1).toString(kDateFormat) +
+                         QStringLiteral(" までのﾃﾞｰﾀは取得できていません。\n手動でﾀﾞｳﾝﾛｰﾄﾞしてください。");
+    app.dialogs.msgBox({text, QStringLiteral("ダウンロード不良"), core::Buttons::OK, core::Icon::Warning, false});
+}
+
 // Runs a job step's starter; a step that does not start ends the job, so
 // nothing is left busy with no transfer to end it.
 bool startStep(App& app, const char* starter) {
@@ -129,6 +155,32 @@ bool Start_Dmnd_Day_Get(App& app) {
     return Begin_Transfer(app, s);
 }
 
+void Job_Failed(App& app) {
+    if (!owingStep(app.g.Auto_Seq) || !core::Log_Day_Owed(app)) return;
+    if (core::Log_Day_Missed(app) >= kMissedJobsBeforeMovingOn) moveOn(app);
+}
+
+void Job_Panel(App& app, const QString& text) {
+    // A failed job's text stays until the operator clicks it away.
+    if (core::Form1* f = app.form1(); f && f->StatusBar1.Panel(2).endsWith(kJobFailed)) return;
+    app.setPanel2(text);
+}
+
+bool Job_Months_Fetched(App& app) {
+    auto& g = app.g;
+    const QDate today = app.clock.now().date();
+    // Two months a job: with more owed, the last logged day becomes the first
+    // day not fetched and the daily check runs again for the rest.
+    QDate resume = today;
+    const QDate next = QDate::fromString(g.Log_Next_Month.left(10), kDateFormat);
+    if (next.isValid() && next.addMonths(1) < QDate(today.year(), today.month(), 1)) resume = next.addMonths(1);
+    if (!app.files.writeLines(kLogDay, {resume.toString(kDateFormat)})) return false;
+    core::Log_Day_Fetched(app);
+    core::Form1* f = app.form1();
+    if (f && resume < today && g.Log_Auto_Mode != QLatin1String("OFF")) f->Timer9.restart(2000);
+    return true;
+}
+
 void Daily_Check(App& app) {
     auto& g = app.g;
     core::Form1* f = app.form1();
@@ -139,6 +191,9 @@ void Daily_Check(App& app) {
     // the port is closed (its retry brings it back): try again later.
     const bool portClosed = !app.port || !app.port->PortOpen();
     if (offMinute || core::transferRunning(g) || portClosed) {
+        // A port may stay closed for hours: the check waits for it without
+        // holding the downloads busy.
+        if (portClosed && g.Auto_Seq == QLatin1String("REPEAT")) g.Auto_Seq.clear();
         f->Timer9.restart(50000);
         return;
     }

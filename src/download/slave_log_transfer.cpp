@@ -339,12 +339,11 @@ JobMove jobStep(App& app) {
         } else if (later && !added) {
             move("KLG3ADD", LogFamily::Aircon, 2000);
         } else if (later) {
-            // Nothing is owed any more: the last logged day becomes today.
-            // A write that fails leaves the old day, for the next job to fetch again.
-            const bool written = app.files.writeLines(kLogDay, {pcToday(app).toString(QStringLiteral("yyyy/MM/dd"))});
-            if (written) core::Log_Day_Fetched(app);
+            // Both months are in: the last logged day moves on. A write that
+            // fails leaves the old day, for the next job to fetch again.
+            const bool written = Job_Months_Fetched(app);
             End_Job(app);
-            app.setPanel2(kViewerTitle);
+            Job_Panel(app, kViewerTitle);
             return written ? JobMove::LogDay : JobMove::Failed;
         } else if (loads != 0) {
             move("LLG3", LogFamily::Load, 1500);

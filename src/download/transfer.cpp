@@ -51,6 +51,7 @@ bool Port_Ready(App& app, bool job) {
     if (app.port && app.port->PortOpen()) return true;
     if (job) {
         app.setPanel2(app.g.Auto_Seq.left(9) + QStringLiteral("  ﾀﾞｳﾝﾛｰﾄﾞ 不良"));
+        Job_Failed(app);
         End_Job(app);
     } else {
         app.dialogs.msgBox({QStringLiteral("ﾀﾞｳﾝﾛｰﾄﾞ通信不良です"), QStringLiteral("ダウンロード不良"),
@@ -85,7 +86,12 @@ bool Begin_Transfer(App& app, const TransferStart& s) {
     auto& g = app.g;
     if (core::transferRunning(g)) return false;
     if (!Port_Ready(app, s.xfer.job)) return false;
-    if (!s.mainPanel.isEmpty()) app.setPanel2(s.mainPanel);
+    if (!s.mainPanel.isEmpty()) {
+        if (s.xfer.job)
+            Job_Panel(app, s.mainPanel);
+        else
+            app.setPanel2(s.mainPanel);
+    }
     g.Xfer = s.xfer;
     if (g.Xfer.demand()) {
         // The day archive of the month; a folder that cannot be made is

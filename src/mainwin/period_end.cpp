@@ -90,11 +90,13 @@ void Rcv_S_Frame(App& app) {
 
     armAutoDownload(app);
 
-    // Today is noted as logged during the day, but never over a day the daily
-    // job has still to fetch from (its check deferred, pending or failed, or
-    // the console killed in the middle): that job would then skip it.
+    // Today is noted as logged during the day, but while the automatic
+    // download is on never over a day the daily job has still to fetch from
+    // (its check deferred, pending or failed, or the console killed in the
+    // middle): that job would then skip it. With it off no job will come.
     const double hour = val(g.Prd_HH);
-    if (hour > 3 && hour < 22 && !core::Log_Day_Owed(app))
+    const bool jobs = g.Log_Auto_Mode != QLatin1String("OFF");
+    if (hour > 3 && hour < 22 && (!jobs || !core::Log_Day_Owed(app)))
         app.files.writeLines(kLogDayFile, {app.clock.now().date().toString(QStringLiteral("yyyy/MM/dd"))});
 
     g.Day_Energy = wholeNumber(energy);

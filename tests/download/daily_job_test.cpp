@@ -5,6 +5,7 @@
 #include <QFile>
 
 #include "download_support.h"
+#include "mainwin/menus.h"
 
 namespace {
 
@@ -127,6 +128,36 @@ TEST_F(DailyJobTest, FirstStartWithoutAPortWaitsForIt) {
     EXPECT_EQ(asked, QStringList{QStringLiteral("DMD1261217")});
     EXPECT_EQ(g().Auto_Seq, QStringLiteral("LG1"));
     EXPECT_EQ(t.readRaw(download::kLogDay), QByteArray("2026/12/17\r\n"));
+}
+
+// The port is lost between the 02:00 period end and its daily check: the
+// check waits for the port without holding the operator's downloads, and
+// runs the job once the port is back.
+TEST_F(DailyJobTest, DailyCheckOnAClosedPortHoldsNoDownloadBack) {
+    logDay("2024/05/10");
+    auto& f = start(QDateTime(QDate(2024, 5, 15), QTime(2, 0, 30)));
+    f.Timer9.setEnabled(false);
+    g().Now_HH = QStringLiteral("02");
+    periodEnd("02", "00");
+    ASSERT_EQ(g().Auto_Seq, QStringLiteral("REPEAT"));
+    port->refuseOpen = true;
+    port->setPortOpen(false);
+    g().Now_MN = QStringLiteral("05");
+    t.advance(60000);
+    EXPECT_FALSE(download::Is_Busy(app()));
+    EXPECT_TRUE(f.Timer9.Enabled());
+    mainwin::menusOf(f)->mnuDEMAND.click();
+    EXPECT_TRUE(t.dialogs().prompts.empty());
+    EXPECT_TRUE(app().forms.loaded(5));
+    app().forms.unload(5);
+
+    port->refuseOpen = false;
+    mlink::Reopen_Com_Port(app(), 0, 0);
+    ASSERT_TRUE(port->PortOpen());
+    sent();
+    t.advance(50000);
+    EXPECT_EQ(sent(), QStringList{QStringLiteral("DMM0240501")});
+    EXPECT_EQ(g().Auto_Seq, QStringLiteral("DM3"));
 }
 
 TEST_F(DailyJobTest, AutoOffArmsNothing) {

@@ -12,10 +12,11 @@
 #include <QMap>
 #include <algorithm>
 
-#include "download_support.h"
-#include "sim/services.h"
+#include "job_site.h"
 
 namespace {
+
+using jobsite::Site;
 
 const QDate kToday(2026, 12, 17);
 const QByteArray kOwed = "2026/10/05\r\n";
@@ -39,55 +40,7 @@ Tree archive(const QString& root) {
     return out;
 }
 
-// One console on a data root with the simulated master unit beside it, on
-// virtual time; both clocks move together.
-class Site {
-public:
-    Site() {
-        t.writeRaw(download::kLogDay, kOwed);
-        t.writeRaw(core::kMokuPwrFile, dltest::mokuPwr());
-        t.writeRaw(core::kMaxChFile, "\"0100000000\"\r\n");  // one air-conditioner
-        t.writeRaw(core::chNameFile(QStringLiteral("01"), 1), "AC1\t\t\t\t\t\t\t\t1100\t2_A\r\n");
-        sim::installAll(master);
-    }
-    // The console starts (again) at `now`.
-    void start(const QDateTime& now) {
-        clock(now);
-        port = &mlink::Use_Memory_Port(t.app());
-        sim::attach(*port, master);
-        t.app().forms.show<core::Form1>();
-    }
-    // The console killed: gone between two frames, nothing of it kept but its files.
-    void kill() {
-        master.out = {};
-        t.restart();
-    }
-    void clock(const QDateTime& now) {
-        t.setNow(now);
-        master.setClock(now);
-    }
-    void run(int ms) {
-        for (int done = 0; done < ms; done += 10) {
-            t.advance(10);
-            master.advance(10);
-        }
-    }
-    // Runs until `done`, at most `ms`; false when it never came.
-    bool runUntil(const std::function<bool()>& done, int ms) {
-        for (int spent = 0; spent < ms; spent += 10) {
-            if (done()) return true;
-            t.advance(10);
-            master.advance(10);
-        }
-        return done();
-    }
-    bool jobEnded() { return !core::downloadBusy(t.g()) && t.readRaw(download::kLogDay) != kOwed; }
-    bool filed(const QString& logical) const { return !t.readRaw(logical).isEmpty(); }
-
-    testkit::TestApp t;
-    sim::MasterSim master;
-    mlink::MemoryCommPort* port = nullptr;
-};
+bool jobEnded(Site& s) { return !core::downloadBusy(s.t.g()) && s.t.readRaw(download::kLogDay) != kOwed; }
 
 constexpr int kJobMs = 20 * 60 * 1000;
 
@@ -96,7 +49,7 @@ const Tree& cleanArchive() {
     static const Tree tree = [] {
         Site s;
         s.start(QDateTime(kToday, QTime(10, 5)));
-        EXPECT_TRUE(s.runUntil([&] { return s.jobEnded(); }, kJobMs));
+        EXPECT_TRUE(s.runUntil([&] { return jobEnded(s); }, kJobMs));
         EXPECT_EQ(s.t.readRaw(download::kLogDay), QByteArray("2026/12/17\r\n"));
         return archive(s.t.root());
     }();
@@ -117,7 +70,7 @@ TEST(DailyJobFaults, StartAtMinute29) {
     const Tree& clean = cleanArchive();
     Site s;
     s.start(QDateTime(kToday, QTime(10, 29)));
-    ASSERT_TRUE(s.runUntil([&] { return s.jobEnded(); }, kJobMs));
+    ASSERT_TRUE(s.runUntil([&] { return jobEnded(s); }, kJobMs));
     EXPECT_EQ(archive(s.t.root()), clean);
     EXPECT_EQ(s.t.readRaw(download::kLogDay), QByteArray("2026/12/17\r\n"));
 }
@@ -132,7 +85,7 @@ TEST(DailyJobFaults, KilledMidJobAndRestartedAtMinute59) {
     ASSERT_EQ(s.t.g().Auto_Seq, QStringLiteral("DM3"));
     s.kill();
     s.start(QDateTime(kToday, QTime(10, 59)));
-    ASSERT_TRUE(s.runUntil([&] { return s.jobEnded(); }, kJobMs));
+    ASSERT_TRUE(s.runUntil([&] { return jobEnded(s); }, kJobMs));
     EXPECT_EQ(archive(s.t.root()), clean);
     EXPECT_EQ(s.t.readRaw(download::kLogDay), QByteArray("2026/12/17\r\n"));
 }
@@ -156,7 +109,7 @@ TEST(DailyJobFaults, GivenUpInTheMorningFetchedByTheNextJob) {
     EXPECT_EQ(s.t.readRaw(download::kLogDay), kOwed);
     // The night: the end of the 02:00 period starts the daily check.
     s.clock(QDateTime(kToday.addDays(1), QTime(2, 20)));
-    ASSERT_TRUE(s.runUntil([&] { return s.jobEnded(); }, kJobMs));
+    ASSERT_TRUE(s.runUntil([&] { return jobEnded(s); }, kJobMs));
     EXPECT_EQ(archive(s.t.root()), clean);
     EXPECT_EQ(s.t.readRaw(download::kLogDay), QByteArray("2026/12/18\r\n"));
 }

@@ -72,6 +72,7 @@ TEST_F(PeriodEndTest, LogDayWrittenFromFourToHalfPastNine) {
 
 // A last logged day before today that no job of this run has fetched from
 // stays: the next daily job fetches from it. Once a job has, the day moves on.
+// With the automatic download off no job will come: the day moves on.
 TEST_F(PeriodEndTest, LogDayOwedToTheDailyJobIsLeftAlone) {
     start();
     t.setNow(QDateTime(QDate(2026, 12, 18), QTime(10, 0, 5)));
@@ -79,6 +80,7 @@ TEST_F(PeriodEndTest, LogDayOwedToTheDailyJobIsLeftAlone) {
         const char* logDay;
         const char* fetched;  // the day a job of this run fetched from
         const char* after;
+        const char* autoMode = "ON ";
     } cases[] = {
         {"2026/10/05", "", "2026/10/05"},            // owed: left alone
         {"2026/12/17", "", "2026/12/17"},            // yesterday, owed too
@@ -87,13 +89,16 @@ TEST_F(PeriodEndTest, LogDayOwedToTheDailyJobIsLeftAlone) {
         {"2026/12/18", "", "2026/12/18"},            // today
         {"2027/01/03", "", "2026/12/18"},            // ahead of the clock: nothing owed
         {"2026-10-05", "", "2026/12/18"},            // not a date: as missing
+        {"2026/10/05", "", "2026/12/18", "OFF"},     // owed, but no job will fetch it
+        {"2023/01/31", "", "2026/12/18", "OFF"},
     };
     for (const auto& c : cases) {
         t.writeRaw(QStringLiteral("C:\\ZRDAT\\LOGDAY.TXT"), QByteArray(c.logDay) + "\r\n");
         g().Log_Day_Done = QString::fromLatin1(c.fetched);
+        g().Log_Auto_Mode = QString::fromLatin1(c.autoMode);
         receive(at("10", "00", "000100"));
         EXPECT_EQ(t.readRaw(QStringLiteral("C:\\ZRDAT\\LOGDAY.TXT")), QByteArray(c.after) + "\r\n")
-            << c.logDay << " " << c.fetched;
+            << c.logDay << " " << c.fetched << " " << c.autoMode;
     }
 }
 
