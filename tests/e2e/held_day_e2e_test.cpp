@@ -1,6 +1,6 @@
 // The daily job over a real line with a day the master holds no records of:
 // the month is fetched past that day, every other day exactly as a clean
-// run files it, and the job ends owing nothing.
+// run files it, and the whole job, slave logs included, ends with LOGDAY.TXT at today.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -16,16 +16,14 @@ using testkit::waitFor;
 
 class HeldDayE2E : public testkit::PtySimTest {
 protected:
-    // Starts the daily job from LOGDAY 2024/04/10 on 2024/05/01 and runs the
+    // Starts the daily job from LOGDAY 2024/04/10 on 2024/05/02 and runs the
     // console's time on until the job is over.
     void job() {
         t.writeRaw(download::kLogDay, "2024/04/10\r\n");
         g().Log_Day_Done.clear();
         t.writeRaw(core::kMaxChFile, "\"0101010100\"\r\n");
-        // The demand month alone: the slave-log steps have their own tests.
-        for (const char* name : {"Start_Koki_Month_Get", "Start_Pwr_Month_Get"}) app().entries.set(name, {});
         app().form1()->Timer9.restart(2000);
-        for (int ms = 0; ms < 60000; ms += 50) {
+        for (int ms = 0; ms < 240000; ms += 50) {
             t.advance(50);
             waitFor([] { return false; }, 5);
             if (ms > 3000 && !download::Is_Busy(app())) break;
@@ -40,7 +38,7 @@ protected:
 };
 
 TEST_F(HeldDayE2E, ADayWithoutRecordsInEveryAnswerIsPassedAndTheJobEnds) {
-    const QDateTime now(QDate(2024, 5, 1), QTime(10, 5));
+    const QDateTime now(QDate(2024, 5, 2), QTime(10, 5));
     consoleAt(now);
     master.command(QStringLiteral("dl-pace 0"));
     job();
@@ -60,8 +58,9 @@ TEST_F(HeldDayE2E, ADayWithoutRecordsInEveryAnswerIsPassedAndTheJobEnds) {
             EXPECT_EQ(held.at(d), clean.at(d)) << d;
         }
     EXPECT_FALSE(QFile::exists(t.real(download::Dmday_Archive(24, 4, 10))));
-    // The job has fetched what LOGDAY.TXT asked for: the period end moves it on.
+    // The job has fetched everything LOGDAY.TXT asked for and moved it on.
     EXPECT_FALSE(core::Log_Day_Owed(app()));
+    EXPECT_EQ(t.readRaw(download::kLogDay), QByteArray("2024/05/02\r\n"));
     EXPECT_TRUE(t.dialogs().prompts.empty());
 }
 
