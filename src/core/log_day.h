@@ -32,4 +32,9 @@ inline const QString kLogMissPath = QStringLiteral("C:\\ZRDAT\\LOGMISS.TXT");
 // jobs for that day, this one included (1 when the count was of another day).
 int Log_Day_Missed(App& app);
 
+// A failed job's text in the main window's panel 2: its step, then this. The
+// job's later texts leave it standing, so it is one text everywhere.
+inline const QString kJobFailedText = QStringLiteral("  ﾀﾞｳﾝﾛｰﾄﾞ 不良");
+inline QString Job_Failed_Panel(const QString& step) { return step.left(9) + kJobFailedText; }
+
 }  // namespace core

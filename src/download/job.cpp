@@ -79,8 +79,6 @@ bool owingStep(const QString& seq) {
 // failed jobs from one last logged day the console gives those days up.
 constexpr int kMissedJobsBeforeMovingOn = 3;
 
-const QString kJobFailed = QStringLiteral("  ﾀﾞｳﾝﾛｰﾄﾞ 不良");
-
 // LOGDAY.TXT becomes today, as a completed job leaves it, and the operator
 // learns which days the automatic download leaves to be fetched by hand.
 void moveOn(App& app) {
@@ -162,7 +160,7 @@ void Job_Failed(App& app) {
 
 void Job_Panel(App& app, const QString& text) {
     // A failed job's text stays until the operator clicks it away.
-    if (core::Form1* f = app.form1(); f && f->StatusBar1.Panel(2).endsWith(kJobFailed)) return;
+    if (core::Form1* f = app.form1(); f && f->StatusBar1.Panel(2).endsWith(core::kJobFailedText)) return;
     app.setPanel2(text);
 }
 

@@ -50,7 +50,7 @@ int Month_Days(const App& app, int yy, int mm) {
 bool Port_Ready(App& app, bool job) {
     if (app.port && app.port->PortOpen()) return true;
     if (job) {
-        app.setPanel2(app.g.Auto_Seq.left(9) + QStringLiteral("  ﾀﾞｳﾝﾛｰﾄﾞ 不良"));
+        app.setPanel2(core::Job_Failed_Panel(app.g.Auto_Seq));
         Job_Failed(app);
         End_Job(app);
     } else {

@@ -52,7 +52,7 @@ void giveUp(App& app, const QString& reason = {}) {
         app.reportFailure(reason);
         app.dialogs.msgBox({reason, QStringLiteral("ダウンロード不良"), core::Buttons::OK, core::Icon::Warning, false});
     } else if (!g.Auto_Seq.isEmpty()) {
-        app.setPanel2(g.Auto_Seq.left(9) + QStringLiteral("  ﾀﾞｳﾝﾛｰﾄﾞ 不良"));
+        app.setPanel2(core::Job_Failed_Panel(g.Auto_Seq));
         app.entries.call("Job_Failed");
         // The job cannot go on without its data: end it, so the automatic
         // trigger and the download menus are free again.
