@@ -79,16 +79,24 @@ void Record_Slave_Read(core::App& app, int form, const core::SettingsSelection& 
 void Rcv_FNHN_Data(core::App& app) {
     dropLostReads(app);
     auto& reads = app.g.Settings_Reads;
-    const auto it = std::find_if(reads.begin(), reads.end(), isSlaveRead);
-    if (it == reads.end()) {
+    const auto oldest = std::find_if(reads.begin(), reads.end(), isSlaveRead);
+    if (oldest == reads.end()) {
         app.setStatus(kUnasked);
         return;
     }
-    const int form = it->reply.mid(kReadTag.size()).toInt();
-    const core::SettingsSelection at = it->at;
-    reads.erase(it);
-    auto* view = dynamic_cast<SlaveParamView*>(app.forms.byNumber(form));
-    if (!view || !(view->shownSlave() == at)) {
+    // It answers one of the reads still waiting: the oldest, or a later one
+    // if the answers before it were lost. When all of them asked the same
+    // window for the same slave, which one does not matter: after a loss a
+    // second read of the slave shown is shown at once, while an answer that
+    // may be another slave's never is.
+    const core::SettingsRead taken = *oldest;
+    const bool onlyOneSlave = std::all_of(oldest, reads.end(), [&taken](const core::SettingsRead& r) {
+        return !isSlaveRead(r) || (r.reply == taken.reply && r.at == taken.at);
+    });
+    // Whichever read it answers, the oldest can take no later answer.
+    reads.erase(oldest);
+    auto* view = dynamic_cast<SlaveParamView*>(app.forms.byNumber(taken.reply.mid(kReadTag.size()).toInt()));
+    if (!onlyOneSlave || !view || !(view->shownSlave() == taken.at)) {
         app.setStatus(kNotShown);
         return;
     }

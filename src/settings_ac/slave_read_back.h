@@ -1,10 +1,14 @@
 #pragma once
 // The "FNHN" reply to "XA7": every parameter of one slave at fixed places.
 // It names no unit and no channel. The slaves answer in the order they were
-// asked, so it answers the oldest "XA7" still waiting, whichever window sent
-// it, and shows only in that window while it still shows the same slave. A
-// read that has waited longer than any answer takes lost its answer and is
-// given up, so that it cannot take the answer of a later read.
+// asked, so it answers one of the reads still waiting, whichever window sent
+// it: the oldest, or a later one when the answers before it were lost. It
+// takes the oldest, and shows only when every read still waiting asked the
+// same window for the slave that window shows now; otherwise it may be
+// another slave's. A read that has waited longer than any answer takes lost
+// its answer and is given up, so that it cannot take the answer of a later
+// read. Wrong only for an answer that comes after its read was given up, or
+// one the master sends twice: either is taken for the next read.
 #include <QString>
 #include <map>
 

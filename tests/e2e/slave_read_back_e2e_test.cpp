@@ -1,8 +1,10 @@
 // The slave parameter read-back against the simulated master unit over a
-// pty, with answers that come late or not at all: each answer shows for the
-// read it answers, never in the boxes of a later read of another channel.
+// pty, with answers that come late or not at all: an answer shows only where
+// it cannot be another channel's, never in the boxes of another channel.
 #include <gtest/gtest.h>
 
+#include <QListWidget>
+#include <QTest>
 #include <map>
 #include <tuple>
 
@@ -26,13 +28,31 @@ protected:
         if (HasFatalFailure()) return;
         QDir(t.root()).mkpath(QStringLiteral("ZRDAT/ZR1/GRP01"));
         consoleAt(QDateTime(QDate(2024, 4, 1), QTime(10, 0, 0))).Timer5.setEnabled(false);
-        // The first start time each slave keeps (halved on the line), and
-        // what the console's item files say.
-        for (const auto& [ch, kept, file] : {std::tuple{5, "0015", "0100"}, {6, "0020", "0200"}, {7, "0025", "0300"}}) {
-            master.store[sim::unitSettingsKey("E101", "XA1", QByteArray::number(ch).rightJustified(2, '0'))] = kept;
+        // The first and second start times each slave keeps (halved on the
+        // line), and what the console's item files say of the first.
+        for (const auto& [ch, kept, second, file] :
+             {std::tuple{5, "0015", "0011", "0100"}, {6, "0020", "0012", "0200"}, {7, "0025", "0013", "0300"}}) {
+            const QByteArray slave = QByteArray::number(ch).rightJustified(2, '0');
+            master.store[sim::unitSettingsKey("E101", "XA1", slave)] = kept;
+            master.store[sim::unitSettingsKey("E101", "XA2", slave)] = second;
             t.writeRaw(QStringLiteral("C:\\ZRDAT\\ZR1\\GRP01\\KOKI_SET08%1.TXT").arg(ch, 2, 10, QLatin1Char('0')),
                        QByteArray(file) + "\r\n");
         }
+        // The line from the master: the next `lose` answers "FNHN" never
+        // arrive, and while `hold` is set they wait in `held` for release().
+        master.out = [this](const QByteArray& b) {
+            if (b.startsWith(QByteArray(1, sim::STX) + "FNHN")) {
+                if (lose > 0) {
+                    --lose;
+                    return;
+                }
+                if (hold) {
+                    held << b;
+                    return;
+                }
+            }
+            line.write(b);
+        };
     }
     Form32& open() {
         mainwin::menusOf(*app().form1())->item(QStringLiteral("mnuKoki_Setting"))->click();
@@ -55,7 +75,38 @@ protected:
         waitFor([&] { return !g().Status_Msg.isEmpty(); });
         return g().Status_Msg;
     }
+    // Reads the channel with its answer lost on the way.
+    void readLost(Form32& w, int ch) {
+        lose = 1;
+        read(w, ch);
+        ASSERT_TRUE(waitFor([&] { return lose == 0; }));
+    }
+    // With `hold` set: lets the oldest answer kept back go on, and gives
+    // the status text it left.
+    QString release() {
+        if (!waitFor([&] { return !held.isEmpty(); })) return QStringLiteral("no answer kept back");
+        g().Status_Msg.clear();
+        line.write(held.takeFirst());
+        waitFor([&] { return !g().Status_Msg.isEmpty(); });
+        return g().Status_Msg;
+    }
+    // The operator clicks a channel in the list.
+    static void pick(Form32& w, int ch) {
+        QListWidget* list = w.List2.widget();
+        list->scrollToItem(list->item(ch - 1));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(ch - 1)).center());
+        ASSERT_EQ(w.chosen(), ch);
+    }
+    // Everything the read-back can fill.
+    static QStringList filled(Form32& w) {
+        QStringList out;
+        for (int item = 1; item <= 12; ++item) out << w.box(item).Text();
+        return out << w.Command15.Caption() << w.Label13.Caption() << w.Label14.Caption();
+    }
     std::map<int, qsizetype> sentReads;
+    int lose = 0;
+    bool hold = false;
+    QList<QByteArray> held;
 };
 
 TEST_F(SlaveReadBackE2E, LateAnswersShowForTheReadTheyAnswer) {
@@ -122,6 +173,70 @@ TEST_F(SlaveReadBackE2E, AWindowClosedWithItsReadPendingShowsNothingOfIt) {
     w.widget()->close();
     EXPECT_EQ(nextAnswer(), kNotShown);
     EXPECT_FALSE(app().forms.loaded<Form32>());
+}
+
+TEST_F(SlaveReadBackE2E, AnotherChannelsAnswerNeverFillsTheChannelGoneBackTo) {
+    hold = true;
+    Form32& w = open();
+    readLost(w, 5);
+    read(w, 6);
+    pick(w, 5);
+    const QStringList ch05 = filled(w);
+    ASSERT_EQ(w.box(8).Text(), QStringLiteral("0100"));
+
+    // CH06's answer comes while CH05's lost read still waits: it may as well
+    // be CH05's late one, so it is shown in neither.
+    EXPECT_EQ(release(), kNotShown);
+    EXPECT_EQ(filled(w), ch05);
+
+    // Written, CH05 gets what its own boxes hold, not CH06's value.
+    t.dialogs().answers.push_back(core::Answer::OK);
+    w.button(8).click();
+    ASSERT_TRUE(waitFor([&] { return g().Status_Msg == QStringLiteral("  変更完了"); }));
+    EXPECT_TRUE(raw.contains("E101XA1050050"));
+    EXPECT_FALSE(raw.contains("E101XA1050020"));
+    EXPECT_EQ(master.store[sim::unitSettingsKey("E101", "XA1", "05")], QByteArray("0050"));
+
+    // Read again once CH06's read is given up: CH05's own values.
+    t.advance(5001);
+    read(w, 5);
+    EXPECT_EQ(release(), kDone);
+    EXPECT_EQ(w.box(8).Text(), QStringLiteral("0100"));
+    EXPECT_EQ(w.box(2).Text(), QStringLiteral("0022"));
+}
+
+TEST_F(SlaveReadBackE2E, AfterALostAnswerAReadAgainGetsTheChannelsValues) {
+    hold = true;
+    Form32& w = open();
+    readLost(w, 5);
+    // Another channel read before the lost read is given up: its answer
+    // cannot be told from CH05's late one and is not shown.
+    read(w, 6);
+    EXPECT_EQ(release(), kNotShown);
+    EXPECT_EQ(w.box(8).Text(), QStringLiteral("0200"));
+    // Read again, only CH06's reads wait: shown.
+    read(w, 6);
+    EXPECT_EQ(release(), kDone);
+    EXPECT_EQ(w.box(8).Text(), QStringLiteral("0040"));
+    EXPECT_EQ(w.box(2).Text(), QStringLiteral("0024"));
+    t.advance(5001);  // every read given up
+
+    // Lost again, then CH06 and back to CH05, each read before its answer
+    // comes: neither answer is shown in CH05.
+    readLost(w, 5);
+    read(w, 6);
+    read(w, 5);
+    const QStringList ch05 = filled(w);
+    EXPECT_EQ(release(), kNotShown);
+    EXPECT_EQ(release(), kNotShown);
+    EXPECT_EQ(filled(w), ch05);
+    t.advance(5001);
+
+    // The same channel read again after a loss shows at once.
+    readLost(w, 5);
+    read(w, 5);
+    EXPECT_EQ(release(), kDone);
+    EXPECT_EQ(w.box(8).Text(), QStringLiteral("0030"));
 }
 
 }  // namespace

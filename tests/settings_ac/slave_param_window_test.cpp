@@ -2,6 +2,8 @@
 // item file, the frame and the polling pause; the read-back.
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "settings_ac/services.h"
 #include "settings_ac/slave_param_form32.h"
 #include "support/settings_windows.h"
@@ -189,6 +191,66 @@ TEST_F(SlaveParamTest, ReadBackFillsOnlyTheWindowAndChannelThatAsked) {
     reply(body);
     EXPECT_FALSE(app().forms.loaded<Form32>());
     EXPECT_EQ(g().Status_Msg, QStringLiteral("  読み取った子機が表示されていないため破棄しました"));
+}
+
+// Reads, channel picks and answers in the order they happen; the answers
+// name no channel, so only where no other channel's read still waits may
+// one be shown. Steps: "r5" CH05 picked and read, "p5" CH05 picked, "a5+"
+// the answer of CH05's read comes and is shown, "a5-" it comes and changes
+// nothing, "w" 4900 ms pass, "t" 5001 ms pass (every read given up).
+TEST_F(SlaveParamTest, AnAnswerThatMayBeAnotherChannelsIsNeverShown) {
+    struct Case {
+        const char* what;
+        const char* steps;
+    };
+    const Case cases[] = {
+        {"CH05 lost, CH06 read, back to CH05, CH06's answer; CH05 read again", "r5 r6 p5 a6- r5 a5- r5 a5+"},
+        {"the same, read again once CH06's read is given up", "r5 r6 p5 a6- t r5 a5+"},
+        {"CH05's answer late, not lost: then CH06's comes after the new read", "r5 r6 p5 a5- r5 a6- a5+"},
+        {"CH05 lost, CH06 read; CH06 read again", "r5 r6 a6- r6 a6+"},
+        {"CH05's answer late while CH06 is read", "r5 r6 a5- a6+"},
+        {"CH05 lost, CH05 read again", "r5 r5 a5+"},
+        {"CH05 lost and given up, CH06 read", "r5 t r6 a6+"},
+        {"CH06's answer late by 4.9 s, CH05 read meanwhile", "r6 w r5 a6- a5+"},
+    };
+    // What each channel's item file and its slave hold (first and second
+    // start times, halved on the line).
+    const std::map<int, std::pair<QString, QByteArray>> slaves = {{5, {"0100", "FNHN00150011"}},
+                                                                  {6, {"0200", "FNHN00200012"}}};
+    const std::map<int, QString> readBack = {{5, "0030"}, {6, "0040"}};
+    for (const auto& [ch, kept] : slaves) t.writeRaw(itemFile(8, ch), kept.first.toLatin1() + "\r\n");
+    auto filled = [](Form32& w) {
+        QStringList out;
+        for (int item = 1; item <= 12; ++item) out << w.box(item).Text();
+        return out << w.Command15.Caption() << w.Label13.Caption() << w.Label14.Caption();
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        t.advance(5001);  // nothing left waiting from the case before
+        Form32& w = open();
+        for (const QString& step : QString::fromLatin1(c.steps).split(u' ')) {
+            SCOPED_TRACE(step.toStdString());
+            const int ch = step.mid(1, 1).toInt();
+            if (step == QLatin1String("t") || step == QLatin1String("w")) {
+                t.advance(step == QLatin1String("t") ? 5001 : 4900);
+            } else if (step.startsWith(u'p') || step.startsWith(u'r')) {
+                w.List2.setListIndex(ch - 1);
+                if (step.startsWith(u'r')) w.Command2.click();
+            } else {
+                const QStringList before = filled(w);
+                reply(slaves.at(ch).second);
+                if (step.endsWith(u'+')) {
+                    EXPECT_EQ(g().Status_Msg, QStringLiteral("  読み取り完了"));
+                    EXPECT_EQ(w.chosen(), ch);
+                    EXPECT_EQ(w.box(8).Text(), readBack.at(ch));
+                } else {
+                    EXPECT_EQ(g().Status_Msg, QStringLiteral("  読み取った子機が表示されていないため破棄しました"));
+                    EXPECT_EQ(filled(w), before);
+                }
+            }
+        }
+        app().forms.unload<Form32>();
+    }
 }
 
 TEST_F(SlaveParamTest, OpeningShowsChannelOneAndClosingKeepsTheWindowCode) {
