@@ -88,8 +88,8 @@ TEST_F(DemandCountTest, ALineThatAlwaysLosesGivesUpAfterThreeResends) {
 }
 
 // Today at 10:05 stops at slot 20. A master that ends today itself, one
-// record short of that, has it read again; two readings that agree (but for
-// the last record, whose half hour may still run) file the second.
+// record short of that, has it read again; three readings in a row that agree
+// (but for the last record, whose half hour may still run) file the third.
 TEST_F(DemandCountTest, TodayEndedWithoutTheHalfHourInProgressIsReadTwice) {
     open();
     dayStart(10);
@@ -113,8 +113,11 @@ TEST_F(DemandCountTest, TodayEndedWithoutTheHalfHourInProgressIsReadTwice) {
     reading(-1, "000900");
     EXPECT_FALSE(QFile::exists(t.real(dayFile(10))));
     EXPECT_EQ(sent(), QStringList{QStringLiteral("DMD1230310")});
-    // Agrees with the reading before but for the last record: filed, with no
-    // "FN" ever sent.
+    // Agrees with the reading before but for the last record: once more.
+    reading(-1, "001019");
+    EXPECT_FALSE(QFile::exists(t.real(dayFile(10))));
+    EXPECT_EQ(sent(), QStringList{QStringLiteral("DMD1230310")});
+    // The third alike: filed, with no "FN" ever sent.
     reading(-1, "001019");
     const QStringList got = lines(dayFile(10));
     ASSERT_EQ(got.size(), 20);
@@ -145,6 +148,27 @@ TEST_F(DemandCountTest, MaximaEndedBeforeTheLastDayAreAskedForAgain) {
     EXPECT_EQ(sent(), QStringList{QStringLiteral("FN")});
     EXPECT_EQ(lines(download::MaxDmnd_Archive(23, 2)).size(), 28);
     EXPECT_EQ(g().Dl_State, 0);
+}
+
+// Maxima that end a day early in every answer: the month as the master holds
+// it, once three readings agree.
+TEST_F(DemandCountTest, MaximaEndedEarlyInEveryAnswerAreFiledOnTheThirdReading) {
+    open();
+    ASSERT_TRUE(dltest::startMaxima(app(), 23, 2));
+    sent();
+    for (int reading = 1; reading <= 3; ++reading) {
+        SCOPED_TRACE(reading);
+        for (int d = 1; d <= 27; ++d) receive(QStringLiteral("MX0123000050000"));
+        receive(QStringLiteral("DK"));
+        if (reading < 3) {
+            EXPECT_FALSE(QFile::exists(t.real(download::MaxDmnd_Archive(23, 2))));
+            t.advance(kPastQuietMs);
+            EXPECT_EQ(sent(), (QStringList{QStringLiteral("FN"), QStringLiteral("MXD02302")}));
+        }
+    }
+    EXPECT_EQ(lines(download::MaxDmnd_Archive(23, 2)).size(), 27);
+    EXPECT_EQ(g().Dl_State, 0);
+    EXPECT_TRUE(t.dialogs().prompts.empty());
 }
 
 TEST_F(DemandCountTest, AFailedCopyEndsTheMonthWithNoLaterDayAndNoEndText) {
