@@ -37,9 +37,9 @@ qint64 Reading_Key(int channel, int yy, int mm, int day);
 // or merged on the line: it is filed as it came once three readings in a row
 // bring the same records (two when it has none); until then it is asked for
 // again as a broken one, counted unless it is the day's first short reading
-// or the first to agree with it. On the stop day the last record is left out
-// of the comparison: it may be the half hour in progress read early on a
-// clock running behind, whose values grow between readings.
+// or the first to agree with it. On the stop day the values of the last
+// record are left out of the comparison: it may be the half hour in progress
+// read early on a clock running behind, whose values grow between readings.
 bool Day_Settled(core::App& app, qint64 key, QByteArrayList records, bool whole, bool stopDay, bool answerEnded);
 // A write or copy failed: the transfer ends as given up, naming the file, so
 // that no later day is filed after a missing one.

@@ -109,7 +109,10 @@ bool Day_Settled(core::App& app, qint64 key, QByteArrayList records, bool whole,
         day.times = 0;
         return true;
     }
-    if (stopDay && !records.isEmpty()) records.removeLast();
+    // On the stop day the last record may be the half hour in progress read
+    // early on a clock running behind: it counts, but its values grow
+    // between readings and are not compared.
+    if (stopDay && !records.isEmpty()) records.last().clear();
     const bool same = day.times > 0 && day.records == records;
     day.times = same ? day.times + 1 : 1;
     if (!same) day.records = std::move(records);

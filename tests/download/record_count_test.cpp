@@ -15,13 +15,13 @@ constexpr int kPastQuietMs = 2100;
 
 class DemandCountTest : public dltest::DownloadTest {
 protected:
-    void open() {
-        start(QDateTime(QDate(2023, 3, 10), QTime(10, 5))).Timer9.setEnabled(false);
+    void open(QTime now = QTime(10, 5)) {
+        start(QDateTime(QDate(2023, 3, 10), now)).Timer9.setEnabled(false);
         g().Now_YY = QStringLiteral("23");
         g().Now_MM = QStringLiteral("03");
         g().Now_DD = QStringLiteral("10");
-        g().Now_HH = QStringLiteral("10");
-        g().Now_MN = QStringLiteral("05");
+        g().Now_HH = core::two(now.hour());
+        g().Now_MN = core::two(now.minute());
     }
     void day(int records) {
         for (int s = 0; s < records; ++s) receive(md(QStringLiteral("%1").arg(1000 + s, 6, 10, QChar(u'0')), QStringLiteral("000500"), QStringLiteral("0")));
@@ -124,6 +124,27 @@ TEST_F(DemandCountTest, TodayEndedWithoutTheHalfHourInProgressIsReadTwice) {
     EXPECT_EQ(got[7], QStringLiteral("07\t001007\t000500\t0"));
     EXPECT_EQ(got[19], QStringLiteral("19\t001019\t000500\t0"));
     EXPECT_TRUE(sent().isEmpty());
+    EXPECT_EQ(g().Dl_State, 0);
+    EXPECT_TRUE(t.dialogs().prompts.empty());
+}
+
+// At 00:40 today holds one record before the half hour in progress. Its
+// values are not compared, but a reading that lost it is not one without it.
+TEST_F(DemandCountTest, TodaysOnlyRecordLostIsNotTakenForADayWithoutRecords) {
+    open(QTime(0, 40));
+    dayStart(10);
+    const QString ask = QStringLiteral("DMD1230310");
+    auto reading = [&](int records) {
+        day(records);
+        receive(QStringLiteral("DK"));
+    };
+    reading(1);
+    reading(0);
+    EXPECT_EQ(sent(), (QStringList{ask, ask}));
+    EXPECT_EQ(g().Dl_State, 1);
+    for (int n = 0; n < 3; ++n) reading(1);
+    EXPECT_EQ(sent(), (QStringList{ask, ask}));
+    EXPECT_EQ(lines(dayFile(10)), QStringList{QStringLiteral("00\t001000\t000500\t0")});
     EXPECT_EQ(g().Dl_State, 0);
     EXPECT_TRUE(t.dialogs().prompts.empty());
 }
