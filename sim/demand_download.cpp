@@ -1,8 +1,10 @@
 #include "sim/demand_download.h"
 
 #include <QStringList>
+#include <algorithm>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "sim/demand.h"
 #include "sim/master_sim.h"
@@ -33,6 +35,15 @@ struct Answer {
     // The record of the half hour in progress goes with blanks for its
     // leading zeros, as a master does for a half hour not yet over.
     bool runningBlanks = false;
+    // Days whose first half hours had no demand: day -> how many, in every answer.
+    std::map<int, int> idleDays;
+    // Frames the line loses in one answer: the answer's number (demand
+    // answers counted from 1), the day, and the record (1-48) or 0 for its "DK".
+    struct Loss {
+        int answer, day, record;
+    };
+    std::vector<Loss> losses;
+    int answers = 0;
     int epoch = 0;
     bool active = false;
     bool maxima = false;
@@ -70,6 +81,17 @@ QByteArray blanked(const QByteArray& body) {
 
 void step(MasterSim& s, const AnswerPtr& a, int epoch);
 
+// Whether this answer's record (1-48, 0 for the "DK") of `day` is lost on the line.
+bool lost(const Answer& a, const QDate& day, int record) {
+    return std::any_of(a.losses.begin(), a.losses.end(), [&](const Answer::Loss& l) {
+        return l.answer == a.answers && l.day == day.day() && l.record == record;
+    });
+}
+
+void sendUnlessLost(MasterSim& s, const Answer& a, int record, const QByteArray& body) {
+    if (!lost(a, a.next, record)) s.send(body);
+}
+
 void next(MasterSim& s, const AnswerPtr& a) {
     const int epoch = a->epoch;
     s.after(a->paceMs, [a, epoch](MasterSim& m) { step(m, a, epoch); });
@@ -95,13 +117,16 @@ void step(MasterSim& s, const AnswerPtr& a, int epoch) {
         return;
     }
     if (a->slot <= heldSlots(s, *a, a->next)) {
-        const QByteArray body = demandRecordBody(a->next, a->slot, targetsOf(s));
+        const auto idle = a->idleDays.find(a->next.day());
+        const QByteArray body = idle != a->idleDays.end() && a->slot < idle->second
+                                    ? QByteArray("MD0") + QByteArray(12, '0') + '0'
+                                    : demandRecordBody(a->next, a->slot, targetsOf(s));
         const bool running = a->next == s.clock().date() && a->slot == lastSlot(s, *a, a->next) && !a->stopComplete;
-        s.send(a->runningBlanks && running ? blanked(body) : body);
+        sendUnlessLost(s, *a, a->slot + 1, a->runningBlanks && running ? blanked(body) : body);
         ++a->records;
         ++a->slot;
     } else {
-        s.send("DK");
+        sendUnlessLost(s, *a, 0, "DK");
         a->slot = 0;
         a->next = a->next.addDays(1);
         if (a->next > a->last) a->active = false;
@@ -118,6 +143,7 @@ void begin(MasterSim& s, const AnswerPtr& a, const QDate& first, const QDate& la
     a->last = std::min(last, s.clock().date());
     a->slot = 0;
     a->records = 0;
+    if (!maxima) ++a->answers;
     if (a->active && a->next > a->last && !maxima) {
         // Nothing kept for a day to come: the day ends at once.
         a->last = a->next;
@@ -210,6 +236,27 @@ void installDemandDownload(MasterSim& sim) {
             a->shortDays.erase(day);
         else
             a->shortDays[day] = missing;
+        return QString();
+    });
+    sim.onCommand(QStringLiteral("dl-idle"), [a](MasterSim&, const QStringList& args) {
+        bool dayOk = false, countOk = false;
+        const int day = args.value(0).toInt(&dayOk);
+        const int n = args.value(1).toInt(&countOk);
+        if (args.size() != 2 || !dayOk || !countOk || day < 1 || day > 31 || n < 0 || n > 48)
+            return QStringLiteral("dl-idle needs a day and a count of half hours (0: as before)");
+        a->idleDays[day] = n;
+        return QString();
+    });
+    sim.onCommand(QStringLiteral("dl-lose"), [a](MasterSim&, const QStringList& args) {
+        bool answerOk = false, dayOk = false, recordOk = false;
+        const int answer = args.value(0).toInt(&answerOk);
+        const int day = args.value(1).toInt(&dayOk);
+        const bool dk = args.value(2) == QLatin1String("DK");
+        const int record = dk ? 0 : args.value(2).toInt(&recordOk);
+        if (args.size() != 3 || !answerOk || !dayOk || !(dk || recordOk) || answer < 1 || day < 1 || day > 31 ||
+            record < 0 || record > 48 || (!dk && record == 0))
+            return QStringLiteral("dl-lose needs an answer from 1, a day and a record 1-48 or DK");
+        a->losses.push_back({a->answers + answer, day, record});
         return QString();
     });
     sim.onCommand(QStringLiteral("dl-running-blanks"), [a](MasterSim&, const QStringList& args) {

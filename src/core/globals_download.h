@@ -68,9 +68,17 @@ struct Transfer {
     int broken = 0;
     // The records of the day being received, as their bytes came.
     QByteArrayList dayRecords;
-    // A day that did not add up, by its key (Reading_Key): the records it
-    // came with last. The same records again are the master's own day.
-    std::map<qint64, QByteArrayList> readings;
+    // What a day's readings in this transfer came to, by its key
+    // (Reading_Key): the records of its last short reading and how many
+    // readings in a row came with exactly those (0 after a whole one), the
+    // readings that cost no try, and whether its archive file was written.
+    struct DayReading {
+        QByteArrayList records;
+        int times = 0;
+        int free = 0;
+        bool filed = false;
+    };
+    std::map<qint64, DayReading> readings;
     // A broken day's answer was stopped with "FN": what still arrives of it
     // is dropped until the line is quiet, then the request goes again.
     bool draining = false;

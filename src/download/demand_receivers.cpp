@@ -64,7 +64,21 @@ bool archive(App& app, const QString& work, const QString& target) {
 }
 
 bool fileDay(App& app, const core::Transfer& x) {
-    return archive(app, kDmdayWork, Dmday_Archive(x.yy, x.mm, app.g.Dmnd_DD));
+    const QString target = Dmday_Archive(x.yy, x.mm, app.g.Dmnd_DD);
+    core::Transfer::DayReading& day = app.g.Xfer.readings[Reading_Key(0, x.yy, x.mm, app.g.Dmnd_DD)];
+    if (!app.files.exists(kDmdayWork)) {
+        // A day without records whose "DK" was lost on the line took the
+        // next day's records in an earlier reading, and was filed with them.
+        if (day.filed && !app.files.remove(target)) {
+            Transfer_Failed(app, Last_Failure(app));
+            return false;
+        }
+        day.filed = false;
+        return true;
+    }
+    if (!archive(app, kDmdayWork, target)) return false;
+    day.filed = true;
+    return true;
 }
 
 // The records of the closing day: all 48, or those before the stop point on
@@ -99,7 +113,7 @@ void maximaEnd(App& app) {
     // Only the "FN" after the last expected day ends the maxima; an earlier
     // "DK" means the count went wrong on the line, unless the master sends
     // the month so every time.
-    if (g.Dl_Stop != 1 && !Answer_Repeats(app, Reading_Key(0, x.yy, x.mm, 0), x.dayRecords, false, false)) return;
+    if (!Day_Settled(app, Reading_Key(0, x.yy, x.mm, 0), x.dayRecords, g.Dl_Stop == 1, false, false)) return;
     // Done only once the maxima are in the archive; a failed copy has ended
     // the transfer with its own box.
     if (!archive(app, kMxdmdWork, MaxDmnd_Archive(x.yy, x.mm))) return;
@@ -290,8 +304,8 @@ void Rcv_Dmnd_End(App& app) {
     // without the half hour in progress, is filed only as the master sends
     // it every time. A day without records files no day file: the views
     // and the report treat a missing day as one without data.
-    if ((!dayComplete(app, x) || stopDayUnmet(app, x)) &&
-        !Answer_Repeats(app, Reading_Key(0, x.yy, x.mm, g.Dmnd_DD), x.dayRecords, stopDay(app, x), stopDay(app, x)))
+    const bool whole = dayComplete(app, x) && !stopDayUnmet(app, x);
+    if (!Day_Settled(app, Reading_Key(0, x.yy, x.mm, g.Dmnd_DD), x.dayRecords, whole, stopDay(app, x), stopDay(app, x)))
         return;
     if (!x.job) app.forms.refresh(5, kDlProgress);
     g.Rec_Count = g.Rec_Count - 1;

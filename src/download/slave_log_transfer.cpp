@@ -169,10 +169,9 @@ bool dayComplete(App& app) {
 // without records is filed with its header line alone, as a day of another
 // kind of header is.
 bool dayFileable(App& app, bool stopDayUnmet, bool answerEnded) {
-    if (dayComplete(app) && !stopDayUnmet) return true;
     const Transfer& x = xfer(app);
     const qint64 key = Reading_Key(x.channel, x.yy, x.mm, state(app).dayNo);
-    return Answer_Repeats(app, key, x.dayRecords, isStopDay(app), answerEnded);
+    return Day_Settled(app, key, x.dayRecords, dayComplete(app) && !stopDayUnmet, isStopDay(app), answerEnded);
 }
 
 void makeFolders(App& app) {

@@ -31,17 +31,16 @@ void installTransferFaults(core::App& app);
 // The key of a day's reading: channel (0 for demand), year, month, day (0
 // for the maxima of the month).
 qint64 Reading_Key(int channel, int yy, int mm, int day);
-// A day came with fewer records than the master keeps of a day (or the stop
-// day without the half hour in progress). The master may hold it so (a day
-// it has no or only some records of); a frame lost or merged on the line
-// gives another reading each time. True when these records are the same as
-// those the day came with the time before: the day is the master's own and
-// is filed as it came. Otherwise they are kept for the next reading and the
-// day is asked for again as a broken one, counted only when it differs from
-// an earlier reading. On the stop day the last record is left out: it may be
-// the half hour in progress read early on a clock running behind, whose
-// values grow between readings.
-bool Answer_Repeats(core::App& app, qint64 key, QByteArrayList records, bool stopDay, bool answerEnded);
+// Whether a day's reading is filed. A whole day is. A day that came with
+// fewer records than the master keeps of a day (or the stop day without the
+// half hour in progress) may be held so by the master, or a frame was lost
+// or merged on the line: it is filed as it came once three readings in a row
+// bring the same records (two when it has none); until then it is asked for
+// again as a broken one, counted unless it is the day's first short reading
+// or the first to agree with it. On the stop day the values of the last
+// record are left out of the comparison: it may be the half hour in progress
+// read early on a clock running behind, whose values grow between readings.
+bool Day_Settled(core::App& app, qint64 key, QByteArrayList records, bool whole, bool stopDay, bool answerEnded);
 // A write or copy failed: the transfer ends as given up, naming the file, so
 // that no later day is filed after a missing one.
 void Transfer_Failed(core::App& app, const QString& failure);

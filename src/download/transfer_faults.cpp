@@ -100,15 +100,32 @@ qint64 Reading_Key(int channel, int yy, int mm, int day) {
     return ((static_cast<qint64>(channel) * 100 + yy) * 100 + mm) * 100 + day;
 }
 
-bool Answer_Repeats(core::App& app, qint64 key, QByteArrayList records, bool stopDay, bool answerEnded) {
-    core::Transfer& x = app.g.Xfer;
-    if (stopDay && !records.isEmpty()) records.removeLast();
-    const auto before = x.readings.find(key);
-    // Kept after a match too: the next answer files the day again the same way.
-    if (before != x.readings.end() && before->second == records) return true;
-    const bool first = before == x.readings.end();
-    x.readings[key] = std::move(records);
-    Transfer_Broken(app, answerEnded, !first);
+bool Day_Settled(core::App& app, qint64 key, QByteArrayList records, bool whole, bool stopDay, bool answerEnded) {
+    core::Transfer::DayReading& day = app.g.Xfer.readings[key];
+    // A whole day is the master's record whatever came before it: a short
+    // reading after it starts its count again.
+    if (whole) {
+        day.records.clear();
+        day.times = 0;
+        return true;
+    }
+    // On the stop day the last record may be the half hour in progress read
+    // early on a clock running behind: it counts, but its values grow
+    // between readings and are not compared.
+    if (stopDay && !records.isEmpty()) records.last().clear();
+    const bool same = day.times > 0 && day.records == records;
+    day.times = same ? day.times + 1 : 1;
+    if (!same) day.records = std::move(records);
+    // Records carry no half hour: in a run of equal records (no demand at
+    // night, an idle unit) two readings losing different records of the run
+    // are byte-equal. A third alike is needed before the day is taken as the
+    // master holds it. A day with no records has no run to lose from.
+    if (day.times >= (day.records.isEmpty() ? 2 : 3)) return true;
+    // The first short reading of a day and the first that agrees with it
+    // cost no try, each once a transfer, so the loop stays bounded.
+    const bool owed = day.free == 0 || (same && day.free < 2);
+    if (owed) ++day.free;
+    Transfer_Broken(app, answerEnded, !owed);
     return false;
 }
 

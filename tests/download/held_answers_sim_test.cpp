@@ -49,6 +49,10 @@ protected:
         out[download::Dmnd_Month_Archive(yy, mm)] = t.readRaw(download::Dmnd_Month_Archive(yy, mm));
         return out;
     }
+    // Each file byte for byte as in `clean`, named when it differs.
+    void expectArchive(const std::map<QString, QByteArray>& got, const std::map<QString, QByteArray>& clean) {
+        for (const auto& [path, bytes] : clean) EXPECT_EQ(got.at(path), bytes) << path.toStdString();
+    }
     void removeAll(const std::map<QString, QByteArray>& files) {
         for (const auto& [path, bytes] : files) QFile::remove(t.real(path));
     }
@@ -93,7 +97,9 @@ TEST_F(HeldAnswers, DemandDayHeldShortOrEmptyIsFiledAsHeldAndTheMonthGoesOn) {
         sim.command(QStringLiteral("dl-short 10 %1").arg(c.missing));
         ASSERT_TRUE(demandMonth(24, 4));
         run(120000);
-        EXPECT_EQ(requests("DMM0240401"), 2);  // the day's second reading agreed with its first
+        // A day without records is the master's once two readings agree;
+        // one with records once three do.
+        EXPECT_EQ(requests("DMM0240401"), c.missing == 48 ? 2 : 3);
         EXPECT_FALSE(download::Is_Busy(app()));
         const auto got = demandArchive(24, 4, 30);
         for (int d = 1; d <= 30; ++d) {
@@ -116,6 +122,45 @@ TEST_F(HeldAnswers, DemandDayHeldShortOrEmptyIsFiledAsHeldAndTheMonthGoesOn) {
     EXPECT_TRUE(t.dialogs().prompts.empty());
 }
 
+// Records carry no half hour: two readings that each lose a different record
+// of a run of equal records are byte-equal, and neither is the master's day.
+TEST_F(HeldAnswers, RunOfEqualRecordsLosingDifferentRecordsTwiceIsFiledWholeFromTheThirdReading) {
+    sim.command(QStringLiteral("dl-idle 2 16"));  // no demand 00:00-07:30
+    ASSERT_TRUE(demandMonth(24, 4));
+    run();
+    const auto clean = demandArchive(24, 4, 30);
+    const QByteArray idle = clean.at(download::Dmday_Archive(24, 4, 2));
+    ASSERT_EQ(idle.count('\n'), 48);
+    ASSERT_TRUE(idle.startsWith("00\t000000\t000000\t0\r\n01\t000000\t000000\t0\r\n"));
+    removeAll(clean);
+    sim.clearRequests();
+    sim.command(QStringLiteral("dl-lose 1 2 5"));
+    sim.command(QStringLiteral("dl-lose 2 2 9"));
+    ASSERT_TRUE(demandMonth(24, 4));
+    run(120000);
+    EXPECT_EQ(requests("DMM0240401"), 3);
+    expectArchive(demandArchive(24, 4, 30), clean);
+    EXPECT_TRUE(t.dialogs().prompts.empty());
+}
+
+// A whole reading of a day is the master's record: a short one after it
+// does not agree with the short one before it.
+TEST_F(HeldAnswers, DayFiledWholeIsNotReplacedByAShortReadingLikeAnEarlierOne) {
+    ASSERT_TRUE(demandMonth(24, 4));
+    run();
+    const auto clean = demandArchive(24, 4, 30);
+    removeAll(clean);
+    sim.clearRequests();
+    sim.command(QStringLiteral("dl-lose 1 2 12"));
+    sim.command(QStringLiteral("dl-lose 2 3 20"));  // day 2 whole, day 3 short
+    sim.command(QStringLiteral("dl-lose 3 2 12"));
+    ASSERT_TRUE(demandMonth(24, 4));
+    run(120000);
+    EXPECT_EQ(requests("DMM0240401"), 4);
+    expectArchive(demandArchive(24, 4, 30), clean);
+    EXPECT_TRUE(t.dialogs().prompts.empty());
+}
+
 TEST_F(HeldAnswers, SlaveLogDayShortByEightInEveryAnswerIsFiledAsHeld) {
     ASSERT_TRUE(download::startLogByHand(app(), logMonth(4)));
     run();
@@ -124,8 +169,8 @@ TEST_F(HeldAnswers, SlaveLogDayShortByEightInEveryAnswerIsFiledAsHeld) {
     sim.command(QStringLiteral("slavelog short 10 8"));
     ASSERT_TRUE(download::startLogByHand(app(), logMonth(4)));
     run(120000);
-    // Asked for again once: the day came the same both times.
-    EXPECT_EQ(frames().count(req("E101GL010401AC3024")), 2);
+    // Asked for again twice: the day came the same three times.
+    EXPECT_EQ(frames().count(req("E101GL010401AC3024")), 3);
     EXPECT_EQ(g().Dl_State, 0);
     auto day10Late = [](const QByteArray& line) { return line.startsWith("10\t2") && line.mid(3, 2).toInt() >= 20; };
     for (const auto& f : expected) {

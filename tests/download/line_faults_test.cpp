@@ -244,15 +244,14 @@ TEST_P(StopDayLoss, TodayIsFiledAsTheMasterKeepsItOrNotAtAll) {
     EXPECT_TRUE(t.dialogs().prompts.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Today, StopDayLoss,
-    ::testing::Values(
-        // The second reading meets the stop point.
-        StopDayCase{false, Fault::Cut, 2}, StopDayCase{false, Fault::LostEtx, 2},
-        // One record short, then two readings that agree.
-        StopDayCase{true, Fault::Cut, 3}, StopDayCase{true, Fault::LostEtx, 3},
-        // Nothing lost: met at the stop point at once, or confirmed by one more reading.
-        StopDayCase{false, Fault::Garbage, 1}, StopDayCase{true, Fault::Garbage, 2}));
+INSTANTIATE_TEST_SUITE_P(Today, StopDayLoss,
+                         ::testing::Values(
+                             // The second reading meets the stop point.
+                             StopDayCase{false, Fault::Cut, 2}, StopDayCase{false, Fault::LostEtx, 2},
+                             // One record short, then three readings that agree.
+                             StopDayCase{true, Fault::Cut, 4}, StopDayCase{true, Fault::LostEtx, 4},
+                             // Nothing lost: met at the stop point at once, or confirmed by two more readings.
+                             StopDayCase{false, Fault::Garbage, 1}, StopDayCase{true, Fault::Garbage, 3}));
 
 // The same for an air-conditioner's month: the master sends today's records
 // up to the half hour in progress after the day's header.

@@ -15,13 +15,13 @@ constexpr int kPastQuietMs = 2100;
 
 class DemandCountTest : public dltest::DownloadTest {
 protected:
-    void open() {
-        start(QDateTime(QDate(2023, 3, 10), QTime(10, 5))).Timer9.setEnabled(false);
+    void open(QTime now = QTime(10, 5)) {
+        start(QDateTime(QDate(2023, 3, 10), now)).Timer9.setEnabled(false);
         g().Now_YY = QStringLiteral("23");
         g().Now_MM = QStringLiteral("03");
         g().Now_DD = QStringLiteral("10");
-        g().Now_HH = QStringLiteral("10");
-        g().Now_MN = QStringLiteral("05");
+        g().Now_HH = core::two(now.hour());
+        g().Now_MN = core::two(now.minute());
     }
     void day(int records) {
         for (int s = 0; s < records; ++s) receive(md(QStringLiteral("%1").arg(1000 + s, 6, 10, QChar(u'0')), QStringLiteral("000500"), QStringLiteral("0")));
@@ -88,8 +88,8 @@ TEST_F(DemandCountTest, ALineThatAlwaysLosesGivesUpAfterThreeResends) {
 }
 
 // Today at 10:05 stops at slot 20. A master that ends today itself, one
-// record short of that, has it read again; two readings that agree (but for
-// the last record, whose half hour may still run) file the second.
+// record short of that, has it read again; three readings in a row that agree
+// (but for the last record, whose half hour may still run) file the third.
 TEST_F(DemandCountTest, TodayEndedWithoutTheHalfHourInProgressIsReadTwice) {
     open();
     dayStart(10);
@@ -113,14 +113,38 @@ TEST_F(DemandCountTest, TodayEndedWithoutTheHalfHourInProgressIsReadTwice) {
     reading(-1, "000900");
     EXPECT_FALSE(QFile::exists(t.real(dayFile(10))));
     EXPECT_EQ(sent(), QStringList{QStringLiteral("DMD1230310")});
-    // Agrees with the reading before but for the last record: filed, with no
-    // "FN" ever sent.
+    // Agrees with the reading before but for the last record: once more.
+    reading(-1, "001019");
+    EXPECT_FALSE(QFile::exists(t.real(dayFile(10))));
+    EXPECT_EQ(sent(), QStringList{QStringLiteral("DMD1230310")});
+    // The third alike: filed, with no "FN" ever sent.
     reading(-1, "001019");
     const QStringList got = lines(dayFile(10));
     ASSERT_EQ(got.size(), 20);
     EXPECT_EQ(got[7], QStringLiteral("07\t001007\t000500\t0"));
     EXPECT_EQ(got[19], QStringLiteral("19\t001019\t000500\t0"));
     EXPECT_TRUE(sent().isEmpty());
+    EXPECT_EQ(g().Dl_State, 0);
+    EXPECT_TRUE(t.dialogs().prompts.empty());
+}
+
+// At 00:40 today holds one record before the half hour in progress. Its
+// values are not compared, but a reading that lost it is not one without it.
+TEST_F(DemandCountTest, TodaysOnlyRecordLostIsNotTakenForADayWithoutRecords) {
+    open(QTime(0, 40));
+    dayStart(10);
+    const QString ask = QStringLiteral("DMD1230310");
+    auto reading = [&](int records) {
+        day(records);
+        receive(QStringLiteral("DK"));
+    };
+    reading(1);
+    reading(0);
+    EXPECT_EQ(sent(), (QStringList{ask, ask}));
+    EXPECT_EQ(g().Dl_State, 1);
+    for (int n = 0; n < 3; ++n) reading(1);
+    EXPECT_EQ(sent(), (QStringList{ask, ask}));
+    EXPECT_EQ(lines(dayFile(10)), QStringList{QStringLiteral("00\t001000\t000500\t0")});
     EXPECT_EQ(g().Dl_State, 0);
     EXPECT_TRUE(t.dialogs().prompts.empty());
 }
@@ -145,6 +169,27 @@ TEST_F(DemandCountTest, MaximaEndedBeforeTheLastDayAreAskedForAgain) {
     EXPECT_EQ(sent(), QStringList{QStringLiteral("FN")});
     EXPECT_EQ(lines(download::MaxDmnd_Archive(23, 2)).size(), 28);
     EXPECT_EQ(g().Dl_State, 0);
+}
+
+// Maxima that end a day early in every answer: the month as the master holds
+// it, once three readings agree.
+TEST_F(DemandCountTest, MaximaEndedEarlyInEveryAnswerAreFiledOnTheThirdReading) {
+    open();
+    ASSERT_TRUE(dltest::startMaxima(app(), 23, 2));
+    sent();
+    for (int reading = 1; reading <= 3; ++reading) {
+        SCOPED_TRACE(reading);
+        for (int d = 1; d <= 27; ++d) receive(QStringLiteral("MX0123000050000"));
+        receive(QStringLiteral("DK"));
+        if (reading < 3) {
+            EXPECT_FALSE(QFile::exists(t.real(download::MaxDmnd_Archive(23, 2))));
+            t.advance(kPastQuietMs);
+            EXPECT_EQ(sent(), (QStringList{QStringLiteral("FN"), QStringLiteral("MXD02302")}));
+        }
+    }
+    EXPECT_EQ(lines(download::MaxDmnd_Archive(23, 2)).size(), 27);
+    EXPECT_EQ(g().Dl_State, 0);
+    EXPECT_TRUE(t.dialogs().prompts.empty());
 }
 
 TEST_F(DemandCountTest, AFailedCopyEndsTheMonthWithNoLaterDayAndNoEndText) {

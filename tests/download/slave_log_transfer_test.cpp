@@ -78,12 +78,14 @@ TEST_F(SlaveLogTransfer, MonthEndedByOk) {
     EXPECT_FALSE(form1().Timer5.Enabled());  // no polling during the transfer
     receive(QStringLiteral("OK"));
     // Today ended before the half hour in progress: it may be one record
-    // short, so the month is read again and filed when both readings agree.
-    EXPECT_EQ(frames(), QList<QByteArray>{req("E101GL030501AC0224")});
-    EXPECT_FALSE(app().files.exists(kAc + "DAY\\CH03\\m05d02.TXT"));
-    sendDay(1, 48, kBody);
-    sendDay(2, kToday, kBody);
-    receive(QStringLiteral("OK"));
+    // short, so the month is read again and filed when three readings agree.
+    for (int again = 0; again < 2; ++again) {
+        EXPECT_EQ(frames(), QList<QByteArray>{req("E101GL030501AC0224")});
+        EXPECT_FALSE(app().files.exists(kAc + "DAY\\CH03\\m05d02.TXT"));
+        sendDay(1, 48, kBody);
+        sendDay(2, kToday, kBody);
+        receive(QStringLiteral("OK"));
+    }
     expectMonthFiled();
     expectEnded(1000);
     EXPECT_TRUE(frames().isEmpty());

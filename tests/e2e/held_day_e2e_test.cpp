@@ -35,33 +35,66 @@ protected:
         for (int d = 1; d <= 30; ++d) out[d] = t.readRaw(download::Dmday_Archive(24, 4, d));
         return out;
     }
+    int asked() {
+        int n = 0;
+        for (const auto& r : master.requests()) n += r.body == "DMM0240401";
+        return n;
+    }
+    // A clean run's day files, removed again.
+    std::map<int, QByteArray> cleanDays() {
+        job();
+        const auto clean = days();
+        for (int d = 1; d <= 30; ++d) QFile::remove(t.real(download::Dmday_Archive(24, 4, d)));
+        master.clearRequests();
+        return clean;
+    }
+    void expectDay10Passed(const std::map<int, QByteArray>& clean) {
+        const auto held = days();
+        for (int d = 1; d <= 30; ++d)
+            if (d != 10) {
+                EXPECT_EQ(held.at(d), clean.at(d)) << d;
+            }
+        EXPECT_FALSE(QFile::exists(t.real(download::Dmday_Archive(24, 4, 10))));
+        // The job has fetched everything LOGDAY.TXT asked for and moved it on.
+        EXPECT_FALSE(core::Log_Day_Owed(app()));
+        EXPECT_EQ(t.readRaw(download::kLogDay), QByteArray("2024/05/02\r\n"));
+        EXPECT_TRUE(t.dialogs().prompts.empty());
+    }
 };
 
 TEST_F(HeldDayE2E, ADayWithoutRecordsInEveryAnswerIsPassedAndTheJobEnds) {
     const QDateTime now(QDate(2024, 5, 2), QTime(10, 5));
     consoleAt(now);
     master.command(QStringLiteral("dl-pace 0"));
-    job();
-    const auto clean = days();
+    const auto clean = cleanDays();
     ASSERT_EQ(clean.at(30).count('\n'), 48);
-    for (int d = 1; d <= 30; ++d) QFile::remove(t.real(download::Dmday_Archive(24, 4, d)));
-    master.clearRequests();
 
     master.command(QStringLiteral("dl-short 10 48"));
     job();
-    int asked = 0;
-    for (const auto& r : master.requests()) asked += r.body == "DMM0240401";
-    EXPECT_EQ(asked, 2);
-    const auto held = days();
-    for (int d = 1; d <= 30; ++d)
-        if (d != 10) {
-            EXPECT_EQ(held.at(d), clean.at(d)) << d;
-        }
-    EXPECT_FALSE(QFile::exists(t.real(download::Dmday_Archive(24, 4, 10))));
-    // The job has fetched everything LOGDAY.TXT asked for and moved it on.
-    EXPECT_FALSE(core::Log_Day_Owed(app()));
-    EXPECT_EQ(t.readRaw(download::kLogDay), QByteArray("2024/05/02\r\n"));
-    EXPECT_TRUE(t.dialogs().prompts.empty());
+    EXPECT_EQ(asked(), 2);
+    expectDay10Passed(clean);
+}
+
+// Day 10's "DK" lost in the first answer: day 11's records come as day 10's,
+// and every later day one day early. The later answers pass day 10 as the
+// master holds it, and what the first one filed under its date goes.
+TEST_F(HeldDayE2E, AnEmptyDayWhoseEndWasLostKeepsNoOtherDaysRecords) {
+    const QDateTime now(QDate(2024, 5, 2), QTime(10, 5));
+    consoleAt(now);
+    master.command(QStringLiteral("dl-pace 0"));
+    const auto clean = cleanDays();
+    const QByteArray cleanMonth = t.readRaw(download::Dmnd_Month_Archive(24, 4));
+    ASSERT_EQ(cleanMonth.count('\n'), 30 * 48);
+
+    master.command(QStringLiteral("dl-short 10 48"));
+    master.command(QStringLiteral("dl-lose 1 10 DK"));
+    job();
+    EXPECT_EQ(asked(), 3);
+    expectDay10Passed(clean);
+    QByteArray month;
+    for (const QByteArray& line : cleanMonth.split('\n'))
+        if (!line.isEmpty() && !line.startsWith("24/04/10\t")) month += line + '\n';
+    EXPECT_EQ(t.readRaw(download::Dmnd_Month_Archive(24, 4)), month);
 }
 
 }  // namespace
