@@ -476,6 +476,33 @@ TEST_F(RealDialogsTest, ACopySavedUnderAnotherNameOpensAgain) {
     EXPECT_EQ(monthTable(app()), fromArchive);
 }
 
+// The listing still leads the mouse: a double click goes into the month and
+// channel folders and opens the log, the other files of a folder unlisted.
+TEST_F(RealDialogsTest, ALogIsPickedFromTheListingWithTheMouse) {
+    start({QStringLiteral("--root"), tmp.path() + QStringLiteral("/data")});
+    put(kMonthLog, monthLog());
+    put(QStringLiteral("C:\\GRP01\\ZR1\\Y2024\\M03\\CH05\\notes.TXT"), "not a log\r\n");
+    monthDialogOf2024();
+    {
+        DialogDriver drive;
+        drive.then<QFileDialog>([&](QFileDialog* d) {
+            auto* view = d->findChild<QTreeView*>(QStringLiteral("treeView"));
+            ASSERT_NE(view, nullptr);
+            for (const QStringList& folder : {QStringList{QStringLiteral("M03")}, QStringList{QStringLiteral("CH05")},
+                                              QStringList{QStringLiteral("MnLog.TXT")}}) {
+                expectListed(d, folder);
+                const QRect row = view->visualRect(view->model()->index(0, 0, view->rootIndex()));
+                ASSERT_FALSE(row.isEmpty());
+                QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, row.center());
+                QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, row.center());
+            }
+        });
+        app().entries.call("Open_Month_Log");
+    }
+    EXPECT_EQ(g().Log_File, kMonthLog);
+    EXPECT_EQ(monthTable(app()).value(0), QStringLiteral("24年03月"));
+}
+
 // A dialog whose folder is missing starts in the nearest folder above it
 // inside the root, and a pick from there is taken.
 TEST_F(RealDialogsTest, AMissingStartFolderOpensTheNearestOneAbove) {
