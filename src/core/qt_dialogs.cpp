@@ -58,7 +58,8 @@ public:
 
     // Enter in the name box as well as "開く". Several patterns go apart by
     // ";", since a renamed copy's name may hold blanks ("CH05 *.TXT"). A
-    // folder that is not there is Qt's own "not found" box.
+    // file named with the wildcard itself (a copy saved as "M*.TXT") opens;
+    // a folder that is not there is Qt's own "not found" box.
     void accept() override {
         const QString typed = edit_ ? edit_->text().trimmed() : QString();
         const int cut = typed.lastIndexOf(u'/');
@@ -67,7 +68,8 @@ public:
         QStringList patterns;
         for (const QString& p : typed.mid(cut + 1).split(u';'))
             if (!p.trimmed().isEmpty()) patterns << p.trimmed();
-        const bool wildcard = typed.contains(u'*') || typed.contains(u'?');
+        const bool wildcard = (typed.contains(u'*') || typed.contains(u'?')) &&
+                              !QFileInfo::exists(QDir(directory()).absoluteFilePath(typed));
         if (!listed_ || !wildcard || patterns.isEmpty() || !QFileInfo(folder).isDir()) {
             QFileDialog::accept();
             return;

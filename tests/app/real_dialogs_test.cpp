@@ -474,6 +474,17 @@ TEST_F(RealDialogsTest, ACopySavedUnderAnotherNameOpensAgain) {
     }
     EXPECT_EQ(g().Log_File, copy);
     EXPECT_EQ(monthTable(app()), fromArchive);
+
+    // A copy saved under the pattern's own name is that file, not a wildcard.
+    const QString starred = stick + QStringLiteral("/M*.TXT");
+    ASSERT_TRUE(QFile::copy(copy, starred));
+    {
+        DialogDriver drive;
+        drive.then<QFileDialog>([&](QFileDialog* d) { typeAndEnter(d, starred); });
+        app().entries.call("Open_Month_Log");
+    }
+    EXPECT_EQ(g().Log_File, starred);
+    EXPECT_EQ(monthTable(app()), fromArchive);
 }
 
 // The listing still leads the mouse: a double click goes into the month and
