@@ -12,13 +12,19 @@ namespace core {
 
 class Files;
 
+// The largest archive file is a month log of some 45 KB: a pick beyond this
+// is no log of the console's, and reading it would hold the window.
+inline constexpr qint64 kMaxPickedBytes = 16 * 1024 * 1024;
+
 // The real path of a pick; nothing for a path that is neither kind.
 std::optional<QString> pickedPath(const Files& files, const QString& picked);
-// The bytes of a picked plain file (a pipe or a device would hold the
-// window); nothing when it is not one or cannot be read.
+// The bytes of a picked plain file of at most kMaxPickedBytes; nothing for
+// anything else (a pipe or a device would hold the window) or a file that
+// cannot be read.
 std::optional<QByteArray> readPickedBytes(const Files& files, const QString& picked);
-// Its lines, as Files::readLines gives them.
-std::optional<QStringList> readPicked(const Files& files, const QString& picked);
+// Its first `maxLines` lines, as Files::readLines gives them: a window reads
+// no further than it shows.
+std::optional<QStringList> readPicked(const Files& files, const QString& picked, int maxLines);
 // CP932 text split into lines at CR LF, CR or LF.
 QStringList textLines(const QByteArray& bytes);
 

@@ -4,10 +4,13 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemModel>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPageSetupDialog>
 #include <QScreen>
+#include <QSortFilterProxyModel>
 #include <QTreeView>
 
 #include "core/files.h"
@@ -18,18 +21,81 @@ namespace core {
 
 namespace {
 
+// The open dialogs list the files of their pattern, yet open any existing
+// file whose name the operator types (a log renamed on a stick, a copy saved
+// under another name). Qt's dialog only opens what its model holds, so the
+// model keeps every file, those outside the pattern greyed, and the list
+// hides the greyed ones.
+class ListedFiles : public QSortFilterProxyModel {
+public:
+    using QSortFilterProxyModel::QSortFilterProxyModel;
+
+protected:
+    bool filterAcceptsRow(int row, const QModelIndex& parent) const override {
+        return sourceModel()->flags(sourceModel()->index(row, 0, parent)).testFlag(Qt::ItemIsEnabled);
+    }
+};
+
+// Qt's own file dialog, as a desktop's open dialog behaves: any existing
+// file typed opens (see ListedFiles), and a wildcard typed and entered lists
+// the files it matches, in the folder it names (else the one shown), keeping
+// the pattern selected for the next one typed over it.
+class PickDialog : public QFileDialog {
+public:
+    PickDialog(const QString& title, const QString& dir, const QString& filter, bool save)
+        : QFileDialog(nullptr, title, dir, filter) {
+        // Qt's own dialog on every desktop: the rules here are its rules.
+        setOption(QFileDialog::DontUseNativeDialog);
+        setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+        setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+        model_ = findChild<QFileSystemModel*>();
+        edit_ = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (save || !model_ || !edit_) return;
+        model_->setNameFilterDisables(true);
+        listed_ = new ListedFiles(this);
+        setProxyModel(listed_);
+    }
+
+    // Enter in the name box as well as "開く". Several patterns go apart by
+    // ";", since a renamed copy's name may hold blanks ("CH05 *.TXT"). A
+    // file named with the wildcard itself (a copy saved as "M*.TXT") opens;
+    // a folder that is not there is Qt's own "not found" box.
+    void accept() override {
+        const QString typed = edit_ ? edit_->text().trimmed() : QString();
+        const int cut = typed.lastIndexOf(u'/');
+        const QString folder =
+            cut < 0 ? directory().absolutePath() : QDir(directory()).absoluteFilePath(typed.left(cut + 1));
+        QStringList patterns;
+        for (const QString& p : typed.mid(cut + 1).split(u';'))
+            if (!p.trimmed().isEmpty()) patterns << p.trimmed();
+        const bool wildcard = (typed.contains(u'*') || typed.contains(u'?')) &&
+                              !QFileInfo::exists(QDir(directory()).absoluteFilePath(typed));
+        if (!listed_ || !wildcard || patterns.isEmpty() || !QFileInfo(folder).isDir()) {
+            QFileDialog::accept();
+            return;
+        }
+        if (cut >= 0) setDirectory(folder);
+        model_->setNameFilters(patterns);
+        listed_->invalidate();
+        edit_->setText(typed.mid(cut + 1));
+        edit_->selectAll();
+    }
+
+private:
+    QFileSystemModel* model_ = nullptr;
+    QLineEdit* edit_ = nullptr;
+    ListedFiles* listed_ = nullptr;
+};
+
 // Qt's own file dialog opens too small to show the size, type and date
 // columns whole: it opens at a readable size, as far as the screen allows.
 QString pickFile(bool save, const QString& title, const QString& dir, const QString& filter) {
-    QFileDialog d(nullptr, title, dir, filter);
-    d.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    d.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    PickDialog d(title, dir, filter, save);
     d.setViewMode(QFileDialog::Detail);
     QSize size(900, 560);
     if (const QScreen* s = d.screen()) size = size.boundedTo(s->availableGeometry().size());
     d.resize(size);
-    // Qt's own dialog (not a desktop's): size, type and date as wide as they
-    // need, the name the rest.
+    // Size, type and date as wide as they need, the name the rest.
     if (auto* tree = d.findChild<QTreeView*>()) {
         QHeaderView* h = tree->header();
         h->setStretchLastSection(false);

@@ -6,6 +6,7 @@
 #include "core/services.h"
 #include "download/services.h"
 #include "views/history_decoding.h"
+#include "views/slave_day_view.h"
 #include "views/view_common.h"
 
 namespace views {
@@ -127,10 +128,11 @@ void Form27::Timer1_Timer() {
     app.forms.unload(Number);
 }
 
-void Form27::showFile() {
+bool Form27::showFile() {
     auto& g = app.g;
     emptyRows();
-    if (const auto lines = g.Rireki_File.isEmpty() ? std::nullopt : core::readPicked(app.files, g.Rireki_File)) {
+    const auto lines = g.Rireki_File.isEmpty() ? std::nullopt : core::readPicked(app.files, g.Rireki_File, kRows);
+    if (lines) {
         const int count = std::min<int>(lines->size(), kRows);
         for (int r = 1; r <= count; ++r) {
             const auto cols = decodeRireki(g.Rireki_Kind, lines->at(r - 1), r);
@@ -142,6 +144,7 @@ void Form27::showFile() {
     // The page is the one the file name carries (…\PWR_Rireki_01.TXT).
     g.Rireki_Page = core::mid(g.Rireki_File, 30, 2);
     Label1.setCaption(QStringLiteral("PAGE_") + g.Rireki_Page);
+    return lines.has_value();
 }
 
 void Form27::Form_Unload() {
@@ -160,13 +163,18 @@ void Open_Rireki_File(App& app) {
     p.filter = QStringLiteral("ﾃｷｽﾄﾌｧｲﾙ(*.TXT)");
     p.initialDir = QStringLiteral("C:\\ZRDMLOG\\RIREKI");
     const auto chosen = app.dialogs.fileDialog(p);
-    // An existing file only; a cancel shows nothing.
-    if (!chosen || !core::readPicked(app.files, *chosen)) {
+    // A cancel shows nothing.
+    if (!chosen) {
         g.Rireki_File.clear();
         return;
     }
     g.Rireki_File = *chosen;
-    Show_Rireki(app);
+    // A pick that cannot be read (a pipe, a device, a file gone since, one
+    // far too large) leaves no earlier page standing under its name, and is
+    // told as the other views tell theirs.
+    bool shown = false;
+    app.forms.ifLoaded<Form27>([&shown](Form27& w) { shown = w.showFile(); });
+    if (!shown) noDataBox(app);
 }
 
 }  // namespace views

@@ -27,7 +27,8 @@ public:
     ui::Timer Timer1;
 
     // Fills the table from Rireki_File; the page label follows the file name.
-    void showFile();
+    // False when the file could not be read (the table is then empty).
+    bool showFile();
 
 private:
     void List1_Click();

@@ -81,7 +81,8 @@ void LogTableWindow::fill() {
     for (int r = 1; r < grid.Rows(); ++r)
         for (int c = 1; c <= kValueCols; ++c) grid.setTextMatrix(r, c, QString());
     const QString& path = app.g.Log_File;
-    const auto lines = core::readPicked(app.files, path);
+    // The header and one record a row: the rest of a longer file is not shown.
+    const auto lines = core::readPicked(app.files, path, grid.Rows());
     if (!lines) {
         // The all-channel window may ask for a file never chosen, or one since deleted.
         app.dialogs.msgBox({QStringLiteral("ﾃﾞｰﾀがありません"), QStringLiteral("設定ﾃﾞｰﾀ不在"), core::Buttons::OK,

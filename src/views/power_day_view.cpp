@@ -108,7 +108,7 @@ void Form45::Get_KOKI_DAY_LOG_Data() {
     const QString& path = app.g.Pwr_Log_File;
     clearDay();
     // A day that is not there is told; the texts keep the day shown before.
-    const auto lines = path.isEmpty() ? std::nullopt : core::readPicked(app.files, path);
+    const auto lines = path.isEmpty() ? std::nullopt : core::readPicked(app.files, path, 1 + kHalfHours);
     if (!lines) {
         app.dialogs.msgBox({QStringLiteral("ﾃﾞｰﾀがありません"), QStringLiteral("設定ﾃﾞｰﾀ不在"), core::Buttons::OK,
                             core::Icon::Warning});

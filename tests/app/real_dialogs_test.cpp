@@ -20,6 +20,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QTreeView>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -31,6 +32,7 @@
 #include "support/test_app.h"
 #include "views/daily_report_window.h"
 #include "views/day_log_table.h"
+#include "views/month_log_table.h"
 #include "views/services.h"
 
 namespace {
@@ -94,24 +96,66 @@ private:
     QList<QPointer<QDialog>> done_;
 };
 
-// Types a path into a file dialog's name box and presses its accept button.
-void pick(QFileDialog* d, const QString& path) {
+// A file dialog's "開く" or "保存".
+QPushButton* acceptButton(QFileDialog* d) {
+    auto* box = d->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+    return box ? box->button(d->acceptMode() == QFileDialog::AcceptSave ? QDialogButtonBox::Save
+                                                                        : QDialogButtonBox::Open)
+               : nullptr;
+}
+
+// The name box, with the focus it has in the operator's hands: that is what
+// makes the dialog drop the file selected at its start in favour of the typed one.
+QLineEdit* focusedNameBox(QFileDialog* d) {
     auto* edit = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-    ASSERT_NE(edit, nullptr);
-    // Typed key by key, the dialog would step into each folder of the path as
-    // its slash is typed: the whole path goes in at once, as a paste would.
-    // In the operator's hands the name box has the focus, which is what makes
-    // the dialog drop the file selected at its start in favour of the typed one.
+    if (!edit) return nullptr;
     QApplication::setActiveWindow(d);
     edit->setFocus();
-    ASSERT_TRUE(edit->hasFocus());
+    return edit->hasFocus() ? edit : nullptr;
+}
+
+// Types a path into a file dialog's name box and presses its accept button.
+void pick(QFileDialog* d, const QString& path) {
+    QLineEdit* edit = focusedNameBox(d);
+    ASSERT_NE(edit, nullptr);
+    // The whole path goes in at once, as a paste would.
     edit->setText(path);
-    auto* box = d->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
-    ASSERT_NE(box, nullptr);
-    QPushButton* ok =
-        box->button(d->acceptMode() == QFileDialog::AcceptSave ? QDialogButtonBox::Save : QDialogButtonBox::Open);
+    QPushButton* ok = acceptButton(d);
     ASSERT_NE(ok, nullptr);
     QTest::mouseClick(ok, Qt::LeftButton);
+}
+
+// Types `text` over the name box's text key by key, at an operator's pace:
+// the dialog reads each folder as its name is typed.
+QLineEdit* typeIn(QFileDialog* d, const QString& text) {
+    QLineEdit* edit = focusedNameBox(d);
+    if (!edit) return nullptr;
+    edit->selectAll();
+    QTest::keyClicks(edit, text, Qt::NoModifier, 20);
+    return edit;
+}
+
+void typeAndEnter(QFileDialog* d, const QString& text) {
+    QLineEdit* edit = typeIn(d, text);
+    ASSERT_NE(edit, nullptr);
+    QTest::keyClick(edit, Qt::Key_Return);
+}
+
+// The names a file dialog lists in the folder it shows, once it has read them.
+QStringList listed(QFileDialog* d) {
+    auto* view = d->findChild<QTreeView*>(QStringLiteral("treeView"));
+    if (!view) return {};
+    QStringList names;
+    for (int r = 0; r < view->model()->rowCount(view->rootIndex()); ++r)
+        names << view->model()->index(r, 0, view->rootIndex()).data().toString();
+    names.sort();
+    return names;
+}
+
+// Waits for the dialog to list `want`: it reads folders on a thread of its own.
+void expectListed(QFileDialog* d, const QStringList& want) {
+    testkit::waitFor([&] { return listed(d) == want; });
+    EXPECT_EQ(listed(d).join(u'|').toStdString(), want.join(u'|').toStdString());
 }
 
 void pressCancel(QDialog* d) {
@@ -140,6 +184,18 @@ protected:
     }
     core::App& app() { return *app_; }
     core::Globals& g() { return app_->g; }
+    // The month dialog of the air-conditioner download window, group 01, year 2024.
+    void monthDialogOf2024() {
+        g().Grp_No = QStringLiteral("01");
+        g().Dl_YY = QStringLiteral("24");
+        g().Form_No = 13;
+    }
+    // CH05's March log picked in the month dialog, from the year folder it opens in.
+    void openArchivedMonthLog() {
+        DialogDriver drive;
+        drive.then<QFileDialog>([&](QFileDialog* d) { pick(d, QStringLiteral("M03/CH05/MnLog.TXT")); });
+        app().entries.call("Open_Month_Log");
+    }
     // Writes a file at a console path, folders and all.
     QString put(const QString& logical, const QByteArray& bytes) {
         const QString p = app().files.map(logical).value_or(QString());
@@ -210,14 +266,8 @@ TEST_F(RealDialogsTest, PicksAreTakenWithEveryRootSpelling) {
         start(c.args);
         const QString file = put(kMonthLog, "24/03\r\n");
         EXPECT_TRUE(QFileInfo(file).absoluteFilePath().startsWith(c.root)) << file.toStdString();
-        g().Grp_No = QStringLiteral("01");
-        g().Dl_YY = QStringLiteral("24");
-        g().Form_No = 13;
-        {
-            DialogDriver drive;
-            drive.then<QFileDialog>([&](QFileDialog* d) { pick(d, QStringLiteral("M03/CH05/MnLog.TXT")); });
-            app().entries.call("Open_Month_Log");
-        }
+        monthDialogOf2024();
+        openArchivedMonthLog();
         EXPECT_EQ(g().Log_File, kMonthLog);
         EXPECT_TRUE(shown(QStringLiteral("月間子機ﾃﾞｰﾀの表示")));
 
@@ -332,6 +382,136 @@ TEST_F(RealDialogsTest, ADayLogOnAStickOpensAsFromTheArchiveAndSavesAgain) {
         EXPECT_EQ(read(target), bytes);
     }
     EXPECT_EQ(read(outside), bytes);
+}
+
+// A month log as the archive holds it: the header and a day of records.
+QByteArray monthLog() {
+    QByteArray bytes = "24/03\r\n";
+    for (int s = 0; s < 48; ++s)
+        bytes += QString::asprintf("01\t%02d:%02d\t%04d\t0045\t0120\t0300\r\n", s / 2, s % 2 * 30, 100 + s).toLatin1();
+    return bytes;
+}
+
+// The month table's labels and every cell it shows.
+QStringList monthTable(core::App& app) {
+    QStringList out;
+    if (auto* w = app.forms.find<views::Form14>()) {
+        out << w->Label2.Caption();
+        for (int r = 0; r <= 49; ++r)
+            for (int c = 0; c < w->MSFlexGrid1.Cols(); ++c) out << w->MSFlexGrid1.TextMatrix(r, c);
+    }
+    return out;
+}
+
+// Every channel's month log is MnLog.TXT: side by side on a stick the
+// operator renames them, and such a file opens by its full path typed in
+// and "開く", though the dialog lists only the month folders.
+TEST_F(RealDialogsTest, ATypedPathOfALogOutsideThePatternOpens) {
+    start({QStringLiteral("--root"), tmp.path() + QStringLiteral("/data")});
+    const QString archived = put(kMonthLog, monthLog());
+    const QString stick = tmp.path() + QStringLiteral("/stick");
+    QDir().mkpath(stick);
+    const QString renamed = stick + QStringLiteral("/CH07_MnLog.TXT");
+    ASSERT_TRUE(QFile::copy(archived, renamed));
+    monthDialogOf2024();
+    {
+        DialogDriver drive;
+        drive.then<QFileDialog>([&](QFileDialog* d) {
+            expectListed(d, QStringList{QStringLiteral("M03")});
+            ASSERT_NE(typeIn(d, renamed), nullptr);
+            QPushButton* open = acceptButton(d);
+            ASSERT_NE(open, nullptr);
+            EXPECT_TRUE(open->isEnabled());
+            QTest::mouseClick(open, Qt::LeftButton);
+        });
+        app().entries.call("Open_Month_Log");
+    }
+    EXPECT_EQ(g().Log_File, renamed);
+    const QStringList shownTable = monthTable(app());
+    ASSERT_FALSE(shownTable.isEmpty());
+    EXPECT_EQ(shownTable.value(0), QStringLiteral("24年03月"));
+    auto* table = app().forms.find<views::Form14>();
+    EXPECT_EQ(table->MSFlexGrid1.TextMatrix(1, 1), QStringLiteral("010.0_A"));
+    EXPECT_EQ(table->MSFlexGrid1.TextMatrix(48, 1), QStringLiteral("014.7_A"));
+    EXPECT_EQ(table->MSFlexGrid1.TextMatrix(49, 1), QString());
+}
+
+// A copy "保存" made under a name of the operator's opens again: a typed
+// wildcard lists the stick's files, and the copy's name typed opens it.
+TEST_F(RealDialogsTest, ACopySavedUnderAnotherNameOpensAgain) {
+    start({QStringLiteral("--root"), tmp.path() + QStringLiteral("/data")});
+    put(kMonthLog, monthLog());
+    put(QStringLiteral("C:\\GRP01\\ZR1\\Y2024\\README.TXT"), "not a log\r\n");
+    const QString stick = tmp.path() + QStringLiteral("/stick");
+    QDir().mkpath(stick);
+    monthDialogOf2024();
+    openArchivedMonthLog();
+    const QStringList fromArchive = monthTable(app());
+    ASSERT_EQ(fromArchive.value(0), QStringLiteral("24年03月"));
+    const QString copy = stick + QStringLiteral("/CH05 March.log");
+    {
+        DialogDriver drive;
+        drive.then<QFileDialog>([&](QFileDialog* d) { pick(d, copy); });
+        app().forms.find<views::Form14>()->Command1.click();
+    }
+    ASSERT_EQ(read(copy), monthLog());
+    app().forms.unload<views::Form14>();
+
+    {
+        DialogDriver drive;
+        drive.then<QFileDialog>([&](QFileDialog* d) {
+            // The Part's own pattern is what it lists; a wildcard typed lists more.
+            expectListed(d, QStringList{QStringLiteral("M03")});
+            typeAndEnter(d, QStringLiteral("*"));
+            expectListed(d, QStringList{QStringLiteral("M03"), QStringLiteral("README.TXT")});
+            typeAndEnter(d, stick + QStringLiteral("/CH05 *"));
+            EXPECT_EQ(d->directory().absolutePath(), stick);
+            expectListed(d, QStringList{QStringLiteral("CH05 March.log")});
+            testkit::snap(d, QStringLiteral("open_dialog_typed_wildcard"));
+            typeAndEnter(d, QStringLiteral("CH05 March.log"));
+        });
+        app().entries.call("Open_Month_Log");
+    }
+    EXPECT_EQ(g().Log_File, copy);
+    EXPECT_EQ(monthTable(app()), fromArchive);
+
+    // A copy saved under the pattern's own name is that file, not a wildcard.
+    const QString starred = stick + QStringLiteral("/M*.TXT");
+    ASSERT_TRUE(QFile::copy(copy, starred));
+    {
+        DialogDriver drive;
+        drive.then<QFileDialog>([&](QFileDialog* d) { typeAndEnter(d, starred); });
+        app().entries.call("Open_Month_Log");
+    }
+    EXPECT_EQ(g().Log_File, starred);
+    EXPECT_EQ(monthTable(app()), fromArchive);
+}
+
+// The listing still leads the mouse: a double click goes into the month and
+// channel folders and opens the log, the other files of a folder unlisted.
+TEST_F(RealDialogsTest, ALogIsPickedFromTheListingWithTheMouse) {
+    start({QStringLiteral("--root"), tmp.path() + QStringLiteral("/data")});
+    put(kMonthLog, monthLog());
+    put(QStringLiteral("C:\\GRP01\\ZR1\\Y2024\\M03\\CH05\\notes.TXT"), "not a log\r\n");
+    monthDialogOf2024();
+    {
+        DialogDriver drive;
+        drive.then<QFileDialog>([&](QFileDialog* d) {
+            auto* view = d->findChild<QTreeView*>(QStringLiteral("treeView"));
+            ASSERT_NE(view, nullptr);
+            for (const QStringList& folder : {QStringList{QStringLiteral("M03")}, QStringList{QStringLiteral("CH05")},
+                                              QStringList{QStringLiteral("MnLog.TXT")}}) {
+                expectListed(d, folder);
+                const QRect row = view->visualRect(view->model()->index(0, 0, view->rootIndex()));
+                ASSERT_FALSE(row.isEmpty());
+                QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, row.center());
+                QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, row.center());
+            }
+        });
+        app().entries.call("Open_Month_Log");
+    }
+    EXPECT_EQ(g().Log_File, kMonthLog);
+    EXPECT_EQ(monthTable(app()).value(0), QStringLiteral("24年03月"));
 }
 
 // A dialog whose folder is missing starts in the nearest folder above it
