@@ -42,6 +42,8 @@ class CellDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
     static constexpr int kPadding = 2;
+    // Whether a cell carries the focus frame; unset: none does.
+    std::function<bool(const QModelIndex&)> framed;
 
     QString displayText(const QVariant& value, const QLocale& locale) const override {
         QString s = QStyledItemDelegate::displayText(value, locale);
@@ -69,8 +71,8 @@ public:
         // their colour. A lone selected cell is only the current one: its own
         // colour stays (a tint, a lamp) and the focus frame marks it.
         const QBrush highlight = opt.palette.brush(QPalette::Highlight);
-        const bool marked = (opt.state & QStyle::State_Selected) && highlight.color().alpha() > 0 &&
-                            selectsMoreThanOneCell(opt.widget);
+        const bool marked =
+            (opt.state & QStyle::State_Selected) && highlight.color().alpha() > 0 && selectsMoreThanOneCell(opt.widget);
         const QBrush back = marked ? highlight : opt.backgroundBrush;
         if (back.style() != Qt::NoBrush) p->fillRect(opt.rect, back);
         const QVariant fore = index.data(Qt::ForegroundRole);
@@ -83,7 +85,7 @@ public:
         const QString text = displayText(index.data(Qt::DisplayRole), opt.locale);
         p->drawText(opt.rect.adjusted(kPadding, 0, -kPadding, 0), int(alignment(index, text)) | Qt::TextSingleLine,
                     text);
-        if (opt.state & QStyle::State_HasFocus) {
+        if (framed && framed(index)) {
             p->setPen(QPen(pen, 1, Qt::DotLine));
             p->drawRect(opt.rect.adjusted(0, 0, -1, -1));
         }
@@ -173,9 +175,30 @@ public:
         });
     }
 
-    // After Qt has handled a release of the pointer (a press on a selected
-    // cell selects only then).
-    std::function<void()> released;
+    // Qt extends a selection from its anchor to its current cell, and moves
+    // that current cell with the keys and a shift+click: the anchor is
+    // Row/Col, the current cell the far corner RowSel/ColSel. Nothing is
+    // selected or deselected here.
+    void seat(const QModelIndex& anchor, const QModelIndex& corner) {
+        anchoring_ = true;
+        setCurrentIndex(anchor);  // the view's own setter moves its anchor too
+        anchoring_ = false;
+        selectionModel()->setCurrentIndex(corner, QItemSelectionModel::NoUpdate);
+    }
+
+    // Row/Col carries the focus frame: while the table has the keyboard, and
+    // with highlighting on while its window is active, so that the cell an
+    // edit box beside it edits stays marked when the box has the keyboard.
+    void setRowCol(const QModelIndex& at) {
+        if (at == rowCol_) return;
+        rowCol_ = at;
+        viewport()->update();
+    }
+    bool framed(const QModelIndex& at) const {
+        if (at != rowCol_) return false;
+        const bool highlights = palette().color(QPalette::Highlight).alpha() > 0;
+        return hasFocus() || (highlights && isActiveWindow());
+    }
 
     bool isFixedColumn(int c) const { return c < fixedCols_; }
     int fixedWidth(int c) const { return fixedWidths_[c]; }
@@ -191,9 +214,35 @@ public:
     }
 
 protected:
-    void mouseReleaseEvent(QMouseEvent* e) override {
-        QTableWidget::mouseReleaseEvent(e);
-        if (released) released();
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& at,
+                                                         const QEvent* e = nullptr) const override {
+        return anchoring_ ? QItemSelectionModel::NoUpdate : QTableWidget::selectionCommand(at, e);
+    }
+    // Shift+arrows (Home, End, page keys too) move the far corner; every
+    // other move, Tab and shift+Tab included, goes on from Row/Col.
+    void keyPressEvent(QKeyEvent* e) override {
+        bool fromRowCol = false;
+        switch (e->key()) {
+            case Qt::Key_Up:
+            case Qt::Key_Down:
+            case Qt::Key_Left:
+            case Qt::Key_Right:
+            case Qt::Key_Home:
+            case Qt::Key_End:
+            case Qt::Key_PageUp:
+            case Qt::Key_PageDown:
+                fromRowCol = !(e->modifiers() & Qt::ShiftModifier);
+                break;
+            case Qt::Key_Tab:
+            case Qt::Key_Backtab:
+                fromRowCol = true;
+                break;
+            default:
+                break;
+        }
+        if (fromRowCol && rowCol_.isValid() && currentIndex() != rowCol_)
+            selectionModel()->setCurrentIndex(rowCol_, QItemSelectionModel::NoUpdate);
+        QTableWidget::keyPressEvent(e);
     }
     void updateGeometries() override {
         QTableWidget::updateGeometries();
@@ -217,11 +266,15 @@ protected:
 
 private:
     int fixedRows_, fixedCols_;
+    bool anchoring_ = false;
+    QPersistentModelIndex rowCol_;
     FrozenView* top_ = nullptr;
     FrozenView* left_ = nullptr;
     FrozenView* corner_ = nullptr;
     std::vector<int> fixedWidths_;
 };
+
+GridTable* table(QTableWidget* w) { return static_cast<GridTable*>(w); }
 }  // namespace
 
 Grid::Grid(Window& parent, const QString& name, int rows, int cols, int fixedRows, int fixedCols)
@@ -240,7 +293,9 @@ Grid::Grid(Window& parent, const QString& name, int rows, int cols, int fixedRow
     w_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     w_->setSelectionMode(QAbstractItemView::ContiguousSelection);
     w_->setWordWrap(false);
-    w_->setItemDelegate(new CellDelegate(w_));
+    auto* cells = new CellDelegate(w_);
+    cells->framed = [t = table(w_)](const QModelIndex& at) { return t->framed(at); };
+    w_->setItemDelegate(cells);
     {
         // Nothing shows the new table yet: its items go in unannounced.
         const QSignalBlocker quiet(w_->model());
@@ -271,18 +326,10 @@ Grid::Grid(Window& parent, const QString& name, int rows, int cols, int fixedRow
         }
         const QModelIndex from = pressedAt_;
         pressedAt_ = QPersistentModelIndex();
-        if (!from.isValid() || isFixed(from.row(), from.column())) return;
-        reframe_ = true;
-        if (!cell.isValid() || cell == from) return;
+        if (!from.isValid() || isFixed(from.row(), from.column()) || !cell.isValid() || cell == from) return;
         syncFromWidget();
         if (onClick) onClick();
     }));
-    static_cast<GridTable*>(w_)->released = [this] {
-        if (!reframe_) return;
-        reframe_ = false;
-        syncFromWidget();
-        frameCurrentCell();
-    };
     showSelection();
 }
 
@@ -338,25 +385,12 @@ void Grid::showSelection() {
     syncing_ = true;
     w_->clearSelection();
     if (!isFixed(row_, col_) || !isFixed(rowSel_, colSel_)) {
-        w_->setCurrentCell(row_, col_, QItemSelectionModel::NoUpdate);
+        table(w_)->seat(w_->model()->index(row_, col_), w_->model()->index(rowSel_, colSel_));
         QTableWidgetSelectionRange range(std::min(row_, rowSel_), std::min(col_, colSel_), std::max(row_, rowSel_),
                                          std::max(col_, colSel_));
         w_->setRangeSelected(range, true);
     }
-    syncing_ = false;
-}
-
-// Qt's current cell follows the pointer through a drag; the focus frame
-// belongs on Row/Col, the cell the selection grew from. The view stays
-// scrolled where the drag left it.
-void Grid::frameCurrentCell() {
-    const QModelIndex at = w_->model()->index(row_, col_);
-    if (w_->currentIndex() == at) return;
-    syncing_ = true;
-    const bool scroll = w_->hasAutoScroll();
-    w_->setAutoScroll(false);
-    w_->selectionModel()->setCurrentIndex(at, QItemSelectionModel::NoUpdate);
-    w_->setAutoScroll(scroll);
+    table(w_)->setRowCol(w_->model()->index(row_, col_));
     syncing_ = false;
 }
 
@@ -389,6 +423,7 @@ void Grid::syncFromWidget() {
     col_ = pick(col_, left, right, w_->currentColumn());
     rowSel_ = row_ == top ? bottom : top;
     colSel_ = col_ == left ? right : left;
+    table(w_)->setRowCol(w_->model()->index(row_, col_));
 }
 
 void Grid::fillSelection(const QString& text) {
@@ -484,7 +519,7 @@ void Grid::setColWidth(int c, int twips) {
         ++outOfRange_;
         return;
     }
-    auto* t = static_cast<GridTable*>(w_);
+    auto* t = table(w_);
     if (t->isFixedColumn(c))
         t->setFixedWidth(c, twipsToPx(twips));
     else
@@ -493,7 +528,7 @@ void Grid::setColWidth(int c, int twips) {
 
 int Grid::ColWidth(int c) const {
     if (c < 0 || c >= cols_) return 0;
-    auto* t = static_cast<GridTable*>(w_);
+    auto* t = table(w_);
     return (t->isFixedColumn(c) ? t->fixedWidth(c) : w_->columnWidth(c)) * 15;
 }
 
@@ -539,7 +574,7 @@ void Grid::setVisible(bool on) {
     w_->setVisible(on);
     if (on) {
         w_->viewport()->update();
-        static_cast<GridTable*>(w_)->refreshFrozen();
+        table(w_)->refreshFrozen();
     }
 }
 void Grid::place(int l, int t, int wd, int h) { placeWidget(w_, l, t, wd, h); }

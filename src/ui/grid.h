@@ -84,7 +84,6 @@ private:
     void applyAlignment(int c);
     void showSelection();
     void syncFromWidget();
-    void frameCurrentCell();
     void applyColours(int r, int c);
 
     QTableWidget* w_;
@@ -92,7 +91,6 @@ private:
     int row_, col_, rowSel_, colSel_;
     bool highlight_ = true;
     bool syncing_ = false;
-    bool reframe_ = false;  // a press on a cell awaits its release
     QPersistentModelIndex pressedAt_;
     mutable int outOfRange_ = 0;
     QColor back_{255, 255, 255}, backFixed_{192, 192, 192}, backSel_{0, 0, 128};

@@ -7,9 +7,10 @@
 
 namespace testkit {
 
-inline void sendMouse(QTableWidget* t, QEvent::Type type, int r, int c, Qt::MouseButtons held) {
+inline void sendMouse(QTableWidget* t, QEvent::Type type, int r, int c, Qt::MouseButtons held,
+                      Qt::KeyboardModifiers keys = Qt::NoModifier) {
     const QPoint at = t->visualRect(t->model()->index(r, c)).center();
-    QMouseEvent e(type, at, t->viewport()->mapToGlobal(at), Qt::LeftButton, held, Qt::NoModifier);
+    QMouseEvent e(type, at, t->viewport()->mapToGlobal(at), Qt::LeftButton, held, keys);
     QApplication::sendEvent(t->viewport(), &e);
 }
 
@@ -25,6 +26,12 @@ inline void dragCells(QTableWidget* t, int r1, int c1, int r2, int c2) {
         sendMouse(t, QEvent::MouseMove, r, c, Qt::LeftButton);
     }
     sendMouse(t, QEvent::MouseButtonRelease, r2, c2, Qt::NoButton);
+}
+
+// A click on a cell with shift held.
+inline void shiftClick(QTableWidget* t, int r, int c) {
+    sendMouse(t, QEvent::MouseButtonPress, r, c, Qt::LeftButton, Qt::ShiftModifier);
+    sendMouse(t, QEvent::MouseButtonRelease, r, c, Qt::NoButton, Qt::ShiftModifier);
 }
 
 // A click on a cell, then an arrow key held with shift `n` times.

@@ -9,6 +9,7 @@
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 
+#include "support/drawn_grid.h"
 #include "support/pointer.h"
 #include "support/test_app.h"
 #include "ui/window.h"
@@ -112,9 +113,11 @@ TEST(GridTest, OperatorClickOnFixedCellRaisesNothing) {
 // A settings-sized grid on screen, nine rows under a heading row.
 struct ShownGrid {
     W w;
-    ui::Grid g{w, QStringLiteral("MSFlexGrid1"), 10, 4, 1, 1};
-    ShownGrid() {
+    ui::Grid g;
+    explicit ShownGrid(int cols = 4) : g(w, QStringLiteral("MSFlexGrid1"), 10, cols, 1, 1) {
         g.place(0, 0, 6000, 4500);
+        if (cols > 4)  // every column on screen
+            for (int c = 0; c < cols; ++c) g.setColWidth(c, 750);
         w.widget()->show();
     }
 };
@@ -122,6 +125,20 @@ struct ShownGrid {
 struct Drag {
     int r1, c1, r2, c2;
 };
+
+// The highlighted cells are the rectangle from Row/Col to RowSel/ColSel, and a
+// fill writes exactly those.
+void expectFillCoversTheHighlightedSelection(ui::Grid& g) {
+    g.fillSelection(QStringLiteral("ＯＮ"));
+    const int top = std::min(g.Row(), g.RowSel()), bottom = std::max(g.Row(), g.RowSel());
+    const int left = std::min(g.Col(), g.ColSel()), right = std::max(g.Col(), g.ColSel());
+    for (int r = g.FixedRows(); r < g.Rows(); ++r)
+        for (int c = g.FixedCols(); c < g.Cols(); ++c) {
+            const bool in = r >= top && r <= bottom && c >= left && c <= right;
+            EXPECT_EQ(g.widget()->item(r, c)->isSelected(), in) << "cell " << r << "," << c;
+            EXPECT_EQ(g.TextMatrix(r, c), in ? QStringLiteral("ＯＮ") : QString()) << "cell " << r << "," << c;
+        }
+}
 
 // Whatever the direction and length of a drag, Row..RowSel and Col..ColSel are
 // the highlighted rectangle, Row/Col where it started, and a fill reaches
@@ -132,21 +149,13 @@ TEST(GridTest, PointerDragSelectsAndFillsTheHighlightedRectangle) {
     for (const Drag& d : drags) {
         ShownGrid shown;
         ui::Grid& g = shown.g;
+        SCOPED_TRACE(testing::Message() << "drag " << d.r1 << ',' << d.c1 << " -> " << d.r2 << ',' << d.c2);
         testkit::dragCells(g.widget(), d.r1, d.c1, d.r2, d.c2);
-        const QString at = QStringLiteral("drag %1,%2 -> %3,%4").arg(d.r1).arg(d.c1).arg(d.r2).arg(d.c2);
-        EXPECT_EQ(g.Row(), d.r1) << at.toStdString();
-        EXPECT_EQ(g.Col(), d.c1) << at.toStdString();
-        EXPECT_EQ(g.RowSel(), d.r2) << at.toStdString();
-        EXPECT_EQ(g.ColSel(), d.c2) << at.toStdString();
-        g.fillSelection(QStringLiteral("ＯＮ"));
-        for (int r = 1; r < 10; ++r)
-            for (int c = 1; c < 4; ++c) {
-                const bool in = r >= std::min(d.r1, d.r2) && r <= std::max(d.r1, d.r2) && c >= std::min(d.c1, d.c2) &&
-                                c <= std::max(d.c1, d.c2);
-                EXPECT_EQ(g.TextMatrix(r, c), in ? QStringLiteral("ＯＮ") : QString())
-                    << at.toStdString() << " cell " << r << "," << c;
-                EXPECT_EQ(g.widget()->item(r, c)->isSelected(), in) << at.toStdString() << " cell " << r << "," << c;
-            }
+        EXPECT_EQ(g.Row(), d.r1);
+        EXPECT_EQ(g.Col(), d.c1);
+        EXPECT_EQ(g.RowSel(), d.r2);
+        EXPECT_EQ(g.ColSel(), d.c2);
+        expectFillCoversTheHighlightedSelection(g);
     }
 }
 
@@ -169,6 +178,102 @@ TEST(GridTest, ShiftArrowsSelectFromTheClickedCell) {
         EXPECT_EQ(g.Col(), k.c);
         EXPECT_EQ(g.RowSel(), k.rowSel) << k.r << " key " << k.key;
         EXPECT_EQ(g.ColSel(), k.colSel) << k.r << " key " << k.key;
+    }
+}
+
+// After a drag, or a click and a shift+click, shift+arrows move the far
+// corner RowSel/ColSel and leave Row/Col; plain arrows move on from Row/Col.
+// The highlighted cells, a fill and the focus frame (on Row/Col only) follow.
+TEST(GridTest, KeysAfterADragOrAShiftClickMoveTheFarCornerOrGoOnFromRowCol) {
+    struct Cell {
+        int r, c;
+    };
+    struct Case {
+        Cell from, to;    // dragged from..to, or clicked, then shift+clicked
+        bool shiftClick;  // (no drag)
+        Qt::Key key;
+        Qt::KeyboardModifiers mods;
+        int n;
+        Cell row, sel;  // Row/Col and RowSel/ColSel after the keys
+    };
+    const Qt::KeyboardModifiers shift = Qt::ShiftModifier, plain = Qt::NoModifier;
+    const Case cases[] = {
+        {{2, 2}, {4, 2}, false, Qt::Key_Down, shift, 1, {2, 2}, {5, 2}},
+        {{2, 2}, {5, 2}, false, Qt::Key_Up, shift, 1, {2, 2}, {4, 2}},
+        {{2, 2}, {4, 2}, true, Qt::Key_Down, shift, 1, {2, 2}, {5, 2}},
+        {{2, 2}, {2, 4}, false, Qt::Key_Right, shift, 1, {2, 2}, {2, 5}},
+        {{2, 2}, {2, 5}, false, Qt::Key_Left, shift, 1, {2, 2}, {2, 4}},
+        {{2, 2}, {2, 4}, true, Qt::Key_Right, shift, 1, {2, 2}, {2, 5}},
+        {{5, 2}, {3, 2}, false, Qt::Key_Up, shift, 1, {5, 2}, {2, 2}},    // dragged upwards
+        {{5, 2}, {3, 2}, true, Qt::Key_Up, shift, 1, {5, 2}, {2, 2}},     // shift+clicked upwards
+        {{4, 2}, {2, 2}, false, Qt::Key_Down, shift, 3, {4, 2}, {5, 2}},  // back over Row
+        {{2, 2}, {4, 3}, false, Qt::Key_Down, shift, 1, {2, 2}, {5, 3}},  // a block grows one side
+        {{2, 2}, {4, 3}, true, Qt::Key_Left, shift, 1, {2, 2}, {4, 2}},
+        {{2, 2}, {4, 2}, false, Qt::Key_Down, plain, 1, {3, 2}, {3, 2}},  // plain: on from Row/Col
+        {{2, 2}, {2, 4}, false, Qt::Key_Right, plain, 1, {2, 3}, {2, 3}},
+        {{5, 2}, {3, 2}, true, Qt::Key_Down, plain, 1, {6, 2}, {6, 2}},
+        {{2, 2}, {4, 2}, false, Qt::Key_Tab, plain, 1, {2, 3}, {2, 3}},
+    };
+    const QColor sel(0, 0, 128), own(255, 255, 255);
+    for (const Case& k : cases) {
+        SCOPED_TRACE(testing::Message() << (k.shiftClick ? "click, shift+click " : "drag ") << k.from.r << ','
+                                        << k.from.c << " -> " << k.to.r << ',' << k.to.c << ", key " << k.key
+                                        << (k.mods == shift ? " with shift x" : " x") << k.n);
+        ShownGrid shown(7);
+        ui::Grid& g = shown.g;
+        QApplication::setActiveWindow(shown.w.widget());
+        g.widget()->setFocus();
+        if (k.shiftClick) {
+            testkit::dragCells(g.widget(), k.from.r, k.from.c, k.from.r, k.from.c);
+            testkit::shiftClick(g.widget(), k.to.r, k.to.c);
+        } else {
+            testkit::dragCells(g.widget(), k.from.r, k.from.c, k.to.r, k.to.c);
+        }
+        for (int i = 0; i < k.n; ++i) QTest::keyClick(g.widget(), k.key, k.mods);
+        EXPECT_EQ(g.Row(), k.row.r);
+        EXPECT_EQ(g.Col(), k.row.c);
+        EXPECT_EQ(g.RowSel(), k.sel.r);
+        EXPECT_EQ(g.ColSel(), k.sel.c);
+        const bool lone = k.row.r == k.sel.r && k.row.c == k.sel.c;
+        const testkit::DrawnGrid d(g.widget());
+        EXPECT_GT(d.frame(k.row.r, k.row.c, lone ? own : sel), 4);
+        if (!lone) {
+            EXPECT_EQ(d.frame(k.sel.r, k.sel.c, sel), 0);
+        }
+        expectFillCoversTheHighlightedSelection(g);
+    }
+}
+
+// The window puts Row/Col back (a reload ends on row 1), or plain arrows move
+// it: shift+arrows and a shift+click then extend from there, not from the
+// cell the pointer last pressed.
+TEST(GridTest, ShiftExtendsFromRowColSetByTheWindowOrByPlainArrows) {
+    {
+        ShownGrid shown;
+        ui::Grid& g = shown.g;
+        testkit::dragCells(g.widget(), 5, 2, 5, 2);
+        g.setRow(2);
+        QTest::keyClick(g.widget(), Qt::Key_Down, Qt::ShiftModifier);
+        EXPECT_EQ(g.Row(), 2);
+        EXPECT_EQ(g.RowSel(), 3);
+        expectFillCoversTheHighlightedSelection(g);
+        g.select(6, 3, 6, 3);
+        testkit::shiftClick(g.widget(), 8, 2);
+        EXPECT_EQ(g.Row(), 6);
+        EXPECT_EQ(g.Col(), 3);
+        EXPECT_EQ(g.RowSel(), 8);
+        EXPECT_EQ(g.ColSel(), 2);
+    }
+    {
+        ShownGrid shown;
+        ui::Grid& g = shown.g;
+        testkit::dragCells(g.widget(), 2, 2, 2, 2);
+        QTest::keyClick(g.widget(), Qt::Key_Down);
+        QTest::keyClick(g.widget(), Qt::Key_Down);
+        testkit::shiftClick(g.widget(), 6, 2);
+        EXPECT_EQ(g.Row(), 4);
+        EXPECT_EQ(g.RowSel(), 6);
+        expectFillCoversTheHighlightedSelection(g);
     }
 }
 
