@@ -522,14 +522,15 @@ void slaveFailure(App& app) {
     Transfer& x = xfer(app);
     SlaveLogState& st = state(app);
     if (!x.allSlaves) {
-        // The console is free before the box: nothing waits on the operator.
+        // The console is free before the box, and the box waits for this
+        // reply's handling to end: nothing waits on the operator.
         g.Last_Cmd.clear();
         g.Dl_State = 0;
         x.kind = TransferKind::None;
         resumePolling(app, 3000);
         g.Poll_Phase = 0;
         stopReplyWait(app);
-        app.dialogs.msgBox({info(x).failText, info(x).failTitle, core::Buttons::OK, core::Icon::Warning, false});
+        core::Box_Later(app, {info(x).failText, info(x).failTitle, core::Buttons::OK, core::Icon::Warning, false});
         return;
     }
     if (st.chLoop) {
