@@ -318,7 +318,7 @@ JobMove jobStep(App& app) {
     // A job ended or moved on meanwhile is not taken up again by a late reply.
     if (job.isEmpty() || g.Auto_Seq != job) return JobMove::On;
     const QDate next = QDate::fromString(g.Log_Next_Month.left(10), QStringLiteral("yyyy/MM/dd"));
-    const bool later = next.isValid() && pcToday(app) > next;
+    const bool later = next.isValid() && pcToday(app) >= next;
     const int aircons = count(g.Max_Ch_Aircon), loads = count(g.Max_Ch_Load), meters = count(g.Max_Ch_Pwr);
     auto move = [&](const char* step, LogFamily f, int ms) {
         g.Auto_Seq = QString::fromLatin1(step);
