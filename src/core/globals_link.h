@@ -2,6 +2,10 @@
 #include <QByteArray>
 #include <QString>
 #include <array>
+#include <vector>
+
+#include "core/dialogs.h"
+#include "ui/timer.h"
 
 namespace core {
 
@@ -20,6 +24,15 @@ struct LinkGlobals {
     int Rcv_Dispatching = 0;
     QByteArray Rcv_Queue;
     qsizetype Rcv_Queue_Pos = 0;
+
+    // Boxes waiting for the handler that raised them to return, oldest first
+    // (Box_Later): each with the file that keeps it over a restart, if any.
+    struct LaterBox {
+        Prompt prompt;
+        QString noteFile;
+    };
+    std::vector<LaterBox> Box_Queue;
+    ui::OwnedTimer Box_Timer;
 
     // Port and speed indexes as Open_Com_Port last read them (the link set-up window shows them).
     int Com_Port_Index = 0;

@@ -1,6 +1,8 @@
 #include "core/log_day.h"
 
 #include "core/app.h"
+#include "core/form1.h"
+#include "core/later_box.h"
 #include "core/text.h"
 
 namespace core {
@@ -14,7 +16,9 @@ std::optional<QDate> Log_Day_Date(const QString& line) {
     if (!isDigits(mid(line, 1, 4), 4) || !isDigits(mid(line, 6, 2), 2) || !isDigits(mid(line, 9, 2), 2))
         return std::nullopt;
     const QDate d = QDate::fromString(line.left(10), QStringLiteral("yyyy/MM/dd"));
-    if (!d.isValid()) return std::nullopt;
+    // The archive keeps two-digit years from 2000 on: an earlier day would be
+    // asked for as a day of this century.
+    if (!d.isValid() || d.year() < 2000) return std::nullopt;
     return d;
 }
 
@@ -26,7 +30,15 @@ bool Log_Day_Owed(const App& app) {
 
 void Log_Day_Fetched(App& app) {
     app.g.Log_Day_Done = app.g.Log_Day.left(10);
-    if (app.files.exists(kLogMissPath)) app.files.remove(kLogMissPath);
+    // A failure shown from an earlier night is over now.
+    if (Form1* f = app.form1(); f && f->StatusBar1.Panel(2).endsWith(kJobFailedText))
+        app.setPanel2(QStringLiteral("Tolvane_Viewer"));
+    // A count left standing would give up a later day too early.
+    if (app.files.exists(kLogMissPath) && !app.files.remove(kLogMissPath)) Log_File_Failed(app);
+}
+
+void Log_File_Failed(App& app) {
+    Box_Later(app, {app.g.Status_Msg, QStringLiteral("ダウンロード不良"), Buttons::OK, Icon::Warning, false});
 }
 
 int Log_Day_Missed(App& app) {
@@ -39,7 +51,12 @@ int Log_Day_Missed(App& app) {
         const int before = kept.mid(11).trimmed().toInt(&ok);
         if (ok && before > 0 && before < 1000) missed = before + 1;
     }
-    app.files.writeLines(kLogMissPath, {day + QLatin1Char(',') + QString::number(missed)});
+    if (!app.files.writeLines(kLogMissPath, {day + QLatin1Char(',') + QString::number(missed)})) {
+        // Uncounted, the nights would fail on without end: the operator hears
+        // of it every time.
+        Log_File_Failed(app);
+        return 0;
+    }
     return missed;
 }
 

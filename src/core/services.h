@@ -9,6 +9,7 @@
 #include "core/group_folders.h"
 #include "core/group_name_window.h"
 #include "core/group_select_window.h"
+#include "core/later_box.h"
 #include "core/log_day.h"
 #include "core/name_copiers.h"
 #include "core/name_stores.h"

@@ -46,7 +46,7 @@ void writeFailed(App& app) {
     disarm(app);
     giveUp(app);
     app.reportFailure(failure);
-    app.dialogs.msgBox({failure, QStringLiteral("ダウンロード不良"), core::Buttons::OK, core::Icon::Warning, false});
+    core::Box_Later(app, {failure, QStringLiteral("ダウンロード不良"), core::Buttons::OK, core::Icon::Warning, false});
 }
 
 }  // namespace

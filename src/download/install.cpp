@@ -42,6 +42,7 @@ void install(core::App& app) {
         f.Timer3.onTick = [&app] { Step_Runner(app); };
         f.Timer9.onTick = [&app] { Daily_Check(app); };
         if (earlier) earlier(f);
+        Show_Move_On_Box(app);
     };
 }
 

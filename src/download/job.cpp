@@ -79,18 +79,36 @@ bool owingStep(const QString& seq) {
 // failed jobs from one last logged day the console gives those days up.
 constexpr int kMissedJobsBeforeMovingOn = 3;
 
-// LOGDAY.TXT becomes today, as a completed job leaves it, and the operator
-// learns which days the automatic download leaves to be fetched by hand.
+// Where the box of a move-on waits until the operator has seen it, over a
+// stop of the console too.
+const QString kMoveOnNote = QStringLiteral("C:\\ZRDAT\\LOGNOTE.TXT");
+const QString kFailTitle = QStringLiteral("ダウンロード不良");
+
+QDate firstOfMonth(const QDate& d) { return QDate(d.year(), d.month(), 1); }
+
+// LOGDAY.TXT := day; a failed write is told, as other failed writes are.
+bool writeLogDay(App& app, const QDate& day) {
+    if (app.files.writeLines(kLogDay, {day.toString(kDateFormat)})) return true;
+    core::Log_File_Failed(app);
+    return false;
+}
+
+// The month of the last logged day is given up: LOGDAY.TXT moves to the next
+// month (today when it is this month), the months owed after it left to the
+// nights to come, and the operator learns which days to fetch by hand.
 void moveOn(App& app) {
     const QDate today = app.clock.now().date();
     const auto from = core::Log_Day_Date(app.files.firstLine(kLogDay));
-    if (!from || !app.files.writeLines(kLogDay, {today.toString(kDateFormat)})) return;
-    core::Log_Day_Fetched(app);
+    if (!from) return;
+    const QDate next = firstOfMonth(*from).addMonths(1);
+    const QDate to = next > today ? today : next;
+    if (!writeLogDay(app, to)) return;
+    if (app.files.exists(core::kLogMissPath) && !app.files.remove(core::kLogMissPath)) core::Log_File_Failed(app);
     const QString text = QStringLiteral("自動ﾀﾞｳﾝﾛｰﾄﾞが") + QString::number(kMissedJobsBeforeMovingOn) +
                          QStringLiteral("回続けて完了しませんでした。\n") + from->toString(kDateFormat) +
-                         QStringLiteral(" から ") + today.addDays(-1).toString(kDateFormat) +
+                         QStringLiteral(" から ") + to.addDays(-1).toString(kDateFormat) +
                          QStringLiteral(" までのﾃﾞｰﾀは取得できていません。\n手動でﾀﾞｳﾝﾛｰﾄﾞしてください。");
-    app.dialogs.msgBox({text, QStringLiteral("ダウンロード不良"), core::Buttons::OK, core::Icon::Warning, false});
+    core::Keep_Box_Note(app, kMoveOnNote, text, kFailTitle);
 }
 
 // Runs a job step's starter; a step that does not start ends the job, so
@@ -158,6 +176,8 @@ void Job_Failed(App& app) {
     if (core::Log_Day_Missed(app) >= kMissedJobsBeforeMovingOn) moveOn(app);
 }
 
+void Show_Move_On_Box(App& app) { core::Show_Kept_Box(app, kMoveOnNote, kFailTitle); }
+
 void Job_Panel(App& app, const QString& text) {
     // A failed job's text stays until the operator clicks it away.
     if (core::Form1* f = app.form1(); f && f->StatusBar1.Panel(2).endsWith(core::kJobFailedText)) return;
@@ -165,17 +185,17 @@ void Job_Panel(App& app, const QString& text) {
 }
 
 bool Job_Months_Fetched(App& app) {
-    auto& g = app.g;
     const QDate today = app.clock.now().date();
-    // Two months a job: with more owed, the last logged day becomes the first
-    // day not fetched and the daily check runs again for the rest.
+    // Two months a night: with more owed, the last logged day becomes the
+    // first day not fetched, and the next night goes on from there. A night
+    // that reaches the month before this one leaves this month's first day:
+    // its days are fetched from there, as any night with a day of this month
+    // fetches them.
     QDate resume = today;
-    const QDate next = QDate::fromString(g.Log_Next_Month.left(10), kDateFormat);
-    if (next.isValid() && next.addMonths(1) < QDate(today.year(), today.month(), 1)) resume = next.addMonths(1);
+    const QDate next = QDate::fromString(app.g.Log_Next_Month.left(10), kDateFormat);
+    if (next.isValid() && next.addMonths(1) <= firstOfMonth(today)) resume = next.addMonths(1);
     if (!app.files.writeLines(kLogDay, {resume.toString(kDateFormat)})) return false;
     core::Log_Day_Fetched(app);
-    core::Form1* f = app.form1();
-    if (f && resume < today && g.Log_Auto_Mode != QLatin1String("OFF")) f->Timer9.restart(2000);
     return true;
 }
 
@@ -213,7 +233,7 @@ void Daily_Check(App& app) {
     }
     // No last logged day: today's data, and from now on a day to go by.
     dayOfCheck(app);
-    app.files.writeLines(kLogDay, {today.toString(kDateFormat)});
+    writeLogDay(app, today);
 }
 
 void Step_Runner(App& app) {
@@ -222,6 +242,15 @@ void Step_Runner(App& app) {
     // Any other step leaves the runner armed, to look again at its next tick.
     if (!step) return;
     if (core::Form1* f = app.form1()) f->Timer3.setEnabled(false);
+    // The first month is in whole, its demand and its slave logs: a failure
+    // in the second no longer asks for it again. Not when the second is this
+    // month, whose slave logs only a job from an earlier month fetches. A
+    // write that fails here is told by the job's end, which writes again.
+    if (g.Auto_Seq == QLatin1String("KLG3ADD") && g.Ch_No == 1) {
+        const QDate next = QDate::fromString(g.Log_Next_Month.left(10), kDateFormat);
+        if (next.isValid() && next < firstOfMonth(app.clock.now().date()))
+            app.files.writeLines(kLogDay, {next.toString(kDateFormat)});
+    }
     takeDate(app, step->date);
     if (step->kokiKind) g.Koki_Kind = QString::fromLatin1(step->kokiKind);
     if (startStep(app, step->starter) && step->then) g.Auto_Seq = QString::fromLatin1(step->then);

@@ -99,14 +99,17 @@ void Daily_Check(core::App& app);
 void Step_Runner(core::App& app);
 // A job step failed (its transfer gave up, or its port was closed), Auto_Seq
 // still naming it. A daily job that owed the days from LOGDAY.TXT on counts
-// against that day; the third in a row makes LOGDAY.TXT today and tells the
-// operator in a box the first and last day left unfetched.
+// against that day; the third in a row moves LOGDAY.TXT past that day's month
+// and tells the operator, in a box shown after the give-up, the first and last
+// day left unfetched.
 void Job_Failed(core::App& app);
+// At start-up: a move-on's box that the console stopped before showing.
+void Show_Move_On_Box(core::App& app);
 // Main panel 2 := text for a job's transfer, unless it shows a failed job.
 void Job_Panel(core::App& app, const QString& text);
 // The job fetched the demand and slave logs of its two months: LOGDAY.TXT
 // names the first day not fetched (today, or the first day of the next month
-// owed, the daily check then running again). False when it could not be written.
+// owed, for the next night). False when it could not be written.
 bool Job_Months_Fetched(core::App& app);
 
 // ---- Receivers (demand_receivers.cpp), registered by name ----

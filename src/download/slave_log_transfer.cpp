@@ -317,7 +317,7 @@ JobMove jobStep(App& app) {
     // A job ended or moved on meanwhile is not taken up again by a late reply.
     if (job.isEmpty() || g.Auto_Seq != job) return JobMove::On;
     const QDate next = QDate::fromString(g.Log_Next_Month.left(10), QStringLiteral("yyyy/MM/dd"));
-    const bool later = next.isValid() && pcToday(app) > next;
+    const bool later = next.isValid() && pcToday(app) >= next;
     const int aircons = count(g.Max_Ch_Aircon), loads = count(g.Max_Ch_Load), meters = count(g.Max_Ch_Pwr);
     auto move = [&](const char* step, LogFamily f, int ms) {
         g.Auto_Seq = QString::fromLatin1(step);
@@ -521,14 +521,15 @@ void slaveFailure(App& app) {
     Transfer& x = xfer(app);
     SlaveLogState& st = state(app);
     if (!x.allSlaves) {
-        // The console is free before the box: nothing waits on the operator.
+        // The console is free before the box, and the box waits for this
+        // reply's handling to end: nothing waits on the operator.
         g.Last_Cmd.clear();
         g.Dl_State = 0;
         x.kind = TransferKind::None;
         resumePolling(app, 3000);
         g.Poll_Phase = 0;
         stopReplyWait(app);
-        app.dialogs.msgBox({info(x).failText, info(x).failTitle, core::Buttons::OK, core::Icon::Warning, false});
+        core::Box_Later(app, {info(x).failText, info(x).failTitle, core::Buttons::OK, core::Icon::Warning, false});
         return;
     }
     if (st.chLoop) {

@@ -46,11 +46,14 @@ void giveUp(App& app, const QString& reason = {}) {
     if (f) f->Timer7.setEnabled(false);
     g.Dl_State = 0;
     Send_Body(app, QStringLiteral("FN"));
+    // Boxes wait for the give-up to end: shown from here they would hold the
+    // receiver and the polling until someone clicks them.
     if (!reason.isEmpty()) {
         // The disk, not the line: the operator must hear which file, job or not.
         g.Auto_Seq.clear();
         app.reportFailure(reason);
-        app.dialogs.msgBox({reason, QStringLiteral("ダウンロード不良"), core::Buttons::OK, core::Icon::Warning, false});
+        core::Box_Later(app,
+                        {reason, QStringLiteral("ダウンロード不良"), core::Buttons::OK, core::Icon::Warning, false});
     } else if (!g.Auto_Seq.isEmpty()) {
         app.setPanel2(core::Job_Failed_Panel(g.Auto_Seq));
         app.entries.call("Job_Failed");
@@ -58,12 +61,9 @@ void giveUp(App& app, const QString& reason = {}) {
         // trigger and the download menus are free again.
         g.Auto_Seq.clear();
     } else {
-        app.dialogs.msgBox({QStringLiteral("ﾀﾞｳﾝﾛｰﾄﾞ通信不良です"), QStringLiteral("ダウンロード不良"),
-                            core::Buttons::OK, core::Icon::Warning, false});
+        core::Box_Later(app, {QStringLiteral("ﾀﾞｳﾝﾛｰﾄﾞ通信不良です"), QStringLiteral("ダウンロード不良"),
+                              core::Buttons::OK, core::Icon::Warning, false});
     }
-    // The box ran the event loop: a transfer started or a port closed while
-    // it was open keeps polling off.
-    f = app.form1();
     if (f && pollingMayResume(app) && portOpen(app)) f->Timer5.restart(1000);
 }
 

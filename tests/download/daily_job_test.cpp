@@ -33,7 +33,10 @@ TEST_F(DailyJobTest, DailyCheckByLastLoggedDay) {
         {"2024/03/31", "DMM0240301", "DM3", "24/03/31"},  // an earlier month
         {nullptr, "DMD0240515", "LG1", "24/05/15"},       // missing: today, and the file made
         {"2024-05-10", "DMD0240515", "LG1", "24/05/15"},  // not a date: as missing
-        {"20a4/05/10", "DMD0240515", "LG1", "24/05/15"}, {"", "DMD0240515", "LG1", "24/05/15"},
+        {"20a4/05/10", "DMD0240515", "LG1", "24/05/15"},
+        {"", "DMD0240515", "LG1", "24/05/15"},
+        // Before the archive's years: its "99" would be asked for as 2099.
+        {"1999/12/31", "DMD0240515", "LG1", "24/05/15"},
     };
     for (const auto& c : cases) {
         testkit::TestApp fresh;

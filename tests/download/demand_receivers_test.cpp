@@ -253,6 +253,7 @@ TEST_F(DemandReceiverTest, SilenceResendsThreeTimesThenGivesUp) {
     EXPECT_FALSE(download::Is_Busy(app()));
     EXPECT_FALSE(g().Xfer.running());
     EXPECT_FALSE(f.Timer7.Enabled());
+    t.advance(1);
     ASSERT_EQ(t.dialogs().prompts.size(), 1u);
     EXPECT_EQ(t.dialogs().prompts[0].text, QStringLiteral("ﾀﾞｳﾝﾛｰﾄﾞ通信不良です"));
 }
@@ -315,6 +316,9 @@ TEST_F(DemandFailureTest, AFailedArchiveCopyIsReportedAndEndsTheTransfer) {
     receive(QStringLiteral("DK"));
     EXPECT_TRUE(f.StatusBar1.Panel(2).contains(QStringLiteral("DMDAY02.TXT"))) << qPrintable(f.StatusBar1.Panel(2));
     EXPECT_TRUE(g().Status_Msg.contains(QStringLiteral("DMDAY02.TXT")));
+    // The box comes once the reply has been handled.
+    EXPECT_TRUE(t.dialogs().prompts.empty());
+    t.advance(1);
     ASSERT_EQ(t.dialogs().prompts.size(), 1u);
     EXPECT_TRUE(t.dialogs().prompts[0].text.contains(QStringLiteral("DMDAY02.TXT")));
     EXPECT_EQ(sent(), QStringList{QStringLiteral("FN")});

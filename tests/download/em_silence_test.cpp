@@ -64,7 +64,8 @@ TEST_P(EmThenSilence, AsksAgainGivesUpAndPollsAgain) {
         EXPECT_EQ(g().Status_Msg, QStringLiteral("  ﾀﾞｳﾝﾛｰﾄﾞ 不良終了"));
     } else {
         EXPECT_EQ(after.back(), QByteArray("FN"));
-        // Told once: a box, or the main window's panel for the job.
+        // Told once: a box after the give-up, or the main window's panel for the job.
+        t.advance(1);
         const bool panel = form().StatusBar1.Panel(2).endsWith(QStringLiteral("ﾀﾞｳﾝﾛｰﾄﾞ 不良"));
         EXPECT_NE(!t.dialogs().prompts.empty(), panel) << "the failure was not told";
     }

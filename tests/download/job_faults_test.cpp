@@ -3,7 +3,8 @@
 // end, a kill in the middle and a restart just before the next one, a master
 // that falls silent in the morning. Whatever happened, the job that
 // completes fetches every owed month: the archive of October and November is
-// byte for byte that of a job on a quiet day.
+// byte for byte that of a job on a quiet day, and LOGDAY.TXT leaves
+// December's days to the next night.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -50,7 +51,7 @@ const Tree& cleanArchive() {
         Site s;
         s.start(QDateTime(kToday, QTime(10, 5)));
         EXPECT_TRUE(s.runUntil([&] { return jobEnded(s); }, kJobMs));
-        EXPECT_EQ(s.t.readRaw(download::kLogDay), QByteArray("2026/12/17\r\n"));
+        EXPECT_EQ(s.t.readRaw(download::kLogDay), QByteArray("2026/12/01\r\n"));
         return archive(s.t.root());
     }();
     return tree;
@@ -72,7 +73,7 @@ TEST(DailyJobFaults, StartAtMinute29) {
     s.start(QDateTime(kToday, QTime(10, 29)));
     ASSERT_TRUE(s.runUntil([&] { return jobEnded(s); }, kJobMs));
     EXPECT_EQ(archive(s.t.root()), clean);
-    EXPECT_EQ(s.t.readRaw(download::kLogDay), QByteArray("2026/12/17\r\n"));
+    EXPECT_EQ(s.t.readRaw(download::kLogDay), QByteArray("2026/12/01\r\n"));
 }
 
 // Killed while October comes in, started again a minute before the hour:
@@ -87,7 +88,7 @@ TEST(DailyJobFaults, KilledMidJobAndRestartedAtMinute59) {
     s.start(QDateTime(kToday, QTime(10, 59)));
     ASSERT_TRUE(s.runUntil([&] { return jobEnded(s); }, kJobMs));
     EXPECT_EQ(archive(s.t.root()), clean);
-    EXPECT_EQ(s.t.readRaw(download::kLogDay), QByteArray("2026/12/17\r\n"));
+    EXPECT_EQ(s.t.readRaw(download::kLogDay), QByteArray("2026/12/01\r\n"));
 }
 
 // The master falls silent during the job of 02:05 and the job gives up; the
@@ -111,7 +112,7 @@ TEST(DailyJobFaults, GivenUpInTheMorningFetchedByTheNextJob) {
     s.clock(QDateTime(kToday.addDays(1), QTime(2, 20)));
     ASSERT_TRUE(s.runUntil([&] { return jobEnded(s); }, kJobMs));
     EXPECT_EQ(archive(s.t.root()), clean);
-    EXPECT_EQ(s.t.readRaw(download::kLogDay), QByteArray("2026/12/18\r\n"));
+    EXPECT_EQ(s.t.readRaw(download::kLogDay), QByteArray("2026/12/01\r\n"));
 }
 
 // LOGDAY.TXT cannot be replaced at the job's end (a folder in its way): the

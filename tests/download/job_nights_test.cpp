@@ -2,6 +2,8 @@
 // whole, and more months owed than one job fetches.
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QStatusBar>
 #include <QTest>
@@ -80,45 +82,191 @@ TEST(DailyJobNights, AMonthThatNeverCompletesIsGivenUpOnTheThirdNight) {
     EXPECT_EQ(s.t.readRaw(kLogMiss), QByteArray("2026/10/05,2\r\n"));
     EXPECT_TRUE(s.t.dialogs().prompts.empty());
 
-    // The console restarted before the third.
+    // The console restarted before the third, which gives October up, and
+    // October only.
     s.kill();
     s.start(QDateTime(kToday.addDays(2), QTime(2, 20)));
     failOctober(s);
+    s.run(100);
     ASSERT_EQ(s.t.dialogs().prompts.size(), 1u);
     const core::Prompt& box = s.t.dialogs().prompts.front();
     EXPECT_EQ(box.text, QStringLiteral("自動ﾀﾞｳﾝﾛｰﾄﾞが3回続けて完了しませんでした。\n"
-                                       "2026/10/05 から 2026/12/18 までのﾃﾞｰﾀは取得できていません。\n"
+                                       "2026/10/05 から 2026/10/31 までのﾃﾞｰﾀは取得できていません。\n"
                                        "手動でﾀﾞｳﾝﾛｰﾄﾞしてください。"));
     EXPECT_EQ(box.title, QStringLiteral("ダウンロード不良"));
     EXPECT_EQ(box.icon, core::Icon::Warning);
-    EXPECT_EQ(s.t.readRaw(download::kLogDay), QByteArray("2026/12/19\r\n"));
+    EXPECT_EQ(s.t.readRaw(download::kLogDay), QByteArray("2026/11/01\r\n"));
     EXPECT_FALSE(s.t.app().files.exists(kLogMiss));
     EXPECT_FALSE(download::Is_Busy(s.t.app()));
 
-    // From now on the job goes by the new day: the next night asks for December.
+    // From now on the job goes by the new day: the next night asks for
+    // November, and the box is not shown again.
     s.clock(QDateTime(kToday.addDays(3), QTime(2, 20)));
-    ASSERT_TRUE(s.runUntil([&] { return requestsOf(s, "DMM1261201") > 0; }, 20 * 60 * 1000));
+    ASSERT_TRUE(s.runUntil([&] { return requestsOf(s, "DMM1261101") > 0; }, 20 * 60 * 1000));
+    EXPECT_EQ(s.t.dialogs().prompts.size(), 1u);
 }
 
-// Four months owed: every one of them is fetched, two a job, the daily check
-// running again at once for the rest.
-TEST(DailyJobNights, EveryOwedMonthIsFetched) {
-    Site s("2026/09/05\r\n");
-    s.start(QDateTime(kToday, QTime(10, 5)));
-    ASSERT_TRUE(s.runUntil(
-        [&] { return !download::Is_Busy(s.t.app()) && s.t.readRaw(download::kLogDay) == "2026/12/17\r\n"; }, kJobMs));
+QList<QByteArray> monthsAsked(const Site& s) {
     QList<QByteArray> months;
     for (const auto& r : s.master.requests())
         if (r.body.startsWith("DMM")) months << r.body;
-    EXPECT_EQ(months, (QList<QByteArray>{"DMM1260901", "DMM1261001", "DMM1261101", "DMM1261201"}));
-    for (int mm : {9, 10, 11}) {
-        EXPECT_TRUE(s.filed(download::Dmnd_Month_Archive(26, mm))) << mm;
-        EXPECT_TRUE(s.filed(download::Dmday_Archive(26, mm, 30))) << mm;
+    return months;
+}
+
+// The air-conditioner month logs of channel 1 asked for, as "mm".
+QList<QByteArray> logMonthsAsked(const Site& s) {
+    QList<QByteArray> months;
+    for (const auto& r : s.master.requests()) {
+        const qsizetype at = r.body.indexOf("GL01");
+        if (at >= 0 && r.body.mid(at + 6, 3) == "01A") months << r.body.mid(at + 4, 2);
     }
-    // The air-conditioner's logs from the last logged day on.
-    for (const char* day : {"M09\\CH01\\DAY05", "M10\\CH01\\DAY31", "M11\\CH01\\DAY01", "M11\\CH01\\DAY30"})
-        EXPECT_TRUE(s.filed(QStringLiteral("C:\\GRP01\\ZR1\\Y2026\\") + QLatin1String(day) + QStringLiteral(".TXT"))) << day;
+    return months;
+}
+
+// Runs until the job is over and LOGDAY.TXT says `after`.
+bool jobLeaves(Site& s, const QByteArray& after) {
+    return s.runUntil([&] { return !download::Is_Busy(s.t.app()) && s.t.readRaw(download::kLogDay) == after; }, kJobMs);
+}
+
+// The night from 02:20 on, until its job has left LOGDAY.TXT at `after`.
+void night(Site& s, const QDate& day, const QByteArray& after) {
+    s.clock(QDateTime(day, QTime(2, 20)));
+    ASSERT_TRUE(jobLeaves(s, after)) << s.t.readRaw(download::kLogDay).toStdString();
+}
+
+// Four months owed: two a night, each with its slave logs, the next night
+// going on from the first day not fetched; the current month follows.
+TEST(DailyJobNights, TwoMonthsANightAndTheNextNightGoesOn) {
+    Site s("2026/08/20\r\n");
+    s.start(QDateTime(kToday, QTime(10, 5)));
+    ASSERT_TRUE(jobLeaves(s, "2026/10/01\r\n"));
+    // Nothing more that night, nor at the period ends: the day stays owed.
+    s.run(35 * 60 * 1000);
+    EXPECT_EQ(monthsAsked(s), (QList<QByteArray>{"DMM1260801", "DMM1260901"}));
+    EXPECT_EQ(logMonthsAsked(s), (QList<QByteArray>{"08", "09"}));
+    EXPECT_EQ(s.t.readRaw(download::kLogDay), QByteArray("2026/10/01\r\n"));
+    for (int mm : {8, 9}) EXPECT_TRUE(s.filed(download::Dmday_Archive(26, mm, 30))) << mm;
+    EXPECT_FALSE(s.filed(download::Dmday_Archive(26, 10, 1)));
+
+    s.master.clearRequests();
+    night(s, kToday.addDays(1), "2026/12/01\r\n");
+    EXPECT_EQ(monthsAsked(s), (QList<QByteArray>{"DMM1261001", "DMM1261101"}));
+    EXPECT_EQ(logMonthsAsked(s), (QList<QByteArray>{"10", "11"}));
+    EXPECT_TRUE(s.filed(QStringLiteral("C:\\GRP01\\ZR1\\Y2026\\M11\\CH01\\DAY30.TXT")));
+
+    // The current month's days, from its first.
+    s.master.clearRequests();
+    s.clock(QDateTime(kToday.addDays(2), QTime(2, 20)));
+    ASSERT_TRUE(s.runUntil([&] { return requestsOf(s, "DMM1261201") > 0; }, 20 * 60 * 1000));
+    ASSERT_TRUE(s.runUntil([&] { return !download::Is_Busy(s.t.app()); }, kJobMs));
+    EXPECT_TRUE(s.filed(download::Dmday_Archive(26, 12, 18)));
     EXPECT_FALSE(s.t.app().files.exists(kLogMiss));
+}
+
+// Every owed month's slave logs, when the job runs on the 1st of a month too.
+TEST(DailyJobNights, OwedMonthsBringTheirSlaveLogsOnTheFirstOfAMonth) {
+    const QDate first(2026, 12, 1);
+    {
+        // One month owed: November, then December's first day.
+        Site s("2026/11/05\r\n");
+        s.start(QDateTime(first, QTime(10, 5)));
+        ASSERT_TRUE(jobLeaves(s, "2026/12/01\r\n"));
+        EXPECT_EQ(monthsAsked(s), (QList<QByteArray>{"DMM1261101", "DMM1261201"}));
+        EXPECT_EQ(logMonthsAsked(s), (QList<QByteArray>{"11", "12"}));
+    }
+    // Three months owed: September and October on the 1st, November and
+    // December the night after.
+    Site s("2026/09/05\r\n");
+    s.start(QDateTime(first, QTime(10, 5)));
+    ASSERT_TRUE(jobLeaves(s, "2026/11/01\r\n"));
+    s.run(35 * 60 * 1000);
+    EXPECT_EQ(logMonthsAsked(s), (QList<QByteArray>{"09", "10"}));
+    s.master.clearRequests();
+    night(s, first.addDays(1), "2026/12/02\r\n");
+    EXPECT_EQ(monthsAsked(s), (QList<QByteArray>{"DMM1261101", "DMM1261201"}));
+    EXPECT_EQ(logMonthsAsked(s), (QList<QByteArray>{"11", "12"}));
+}
+
+// The first month in whole, demand and slave logs: a failure in the second
+// leaves LOGDAY.TXT past the first, for the next night to go on from.
+TEST(DailyJobNights, AMonthInWholeIsPassedWhenTheSecondFails) {
+    Site s;
+    s.start(QDateTime(kToday, QTime(10, 5)));
+    ASSERT_TRUE(s.runUntil([&] { return logMonthsAsked(s).contains("11"); }, kJobMs));
+    s.master.command(QStringLiteral("silence on"));
+    ASSERT_TRUE(s.runUntil([&] { return !download::Is_Busy(s.t.app()); }, 60000));
+    EXPECT_EQ(panel2(s), QStringLiteral("KLG3ADD  ﾀﾞｳﾝﾛｰﾄﾞ 不良"));
+    EXPECT_EQ(s.t.readRaw(download::kLogDay), QByteArray("2026/11/01\r\n"));
+    EXPECT_EQ(s.t.readRaw(kLogMiss), QByteArray("2026/11/01,1\r\n"));
+
+    // The next night's job completes: the failure text gives way.
+    s.master.command(QStringLiteral("silence off"));
+    night(s, kToday.addDays(1), "2026/12/18\r\n");
+    EXPECT_EQ(panel2(s), QStringLiteral("Tolvane_Viewer"));
+    EXPECT_FALSE(s.t.app().files.exists(kLogMiss));
+}
+
+// LOGMISS.TXT and LOGDAY.TXT that cannot be written (a folder of that name):
+// the box and the status name the file, every night.
+TEST(DailyJobNights, JobFilesThatCannotBeWrittenAreTold) {
+    const auto told = [](Site& s, const char* file) {
+        s.run(100);
+        const auto& prompts = s.t.dialogs().prompts;
+        ASSERT_EQ(prompts.size(), 1u) << file;
+        EXPECT_EQ(prompts[0].title, QStringLiteral("ダウンロード不良"));
+        EXPECT_TRUE(prompts[0].text.endsWith(QStringLiteral("C:\\ZRDAT\\") + QLatin1String(file))) << file;
+        EXPECT_EQ(s.t.g().Status_Msg, prompts[0].text);
+        s.t.dialogs().prompts.clear();
+    };
+    {
+        Site s;
+        ASSERT_TRUE(QDir().mkpath(s.t.real(kLogMiss)));
+        s.start(QDateTime(kToday, QTime(2, 5)));
+        failOctober(s);
+        told(s, "LOGMISS.TXT");
+        s.clock(QDateTime(kToday.addDays(1), QTime(2, 20)));
+        failOctober(s);
+        told(s, "LOGMISS.TXT");
+    }
+    Site s;
+    QFile::remove(s.t.real(download::kLogDay));
+    ASSERT_TRUE(QDir().mkpath(s.t.real(download::kLogDay)));
+    s.start(QDateTime(kToday, QTime(10, 5)));
+    s.run(3000);
+    told(s, "LOGDAY.TXT");
+}
+
+// The console stopped between the move-on and its box: the box comes at the
+// next start, and once.
+TEST(DailyJobNights, AMoveOnsBoxSurvivesAStop) {
+    Site s;
+    s.t.writeRaw(kLogMiss, "2026/10/05,2\r\n");
+    s.start(QDateTime(kToday, QTime(2, 5)));
+    ASSERT_TRUE(s.runUntil([&] { return requestsOf(s, "DMM1261001") > 0; }, 20 * 60 * 1000));
+    s.run(300);
+    s.master.command(QStringLiteral("silence on"));
+    // Millisecond steps: the stop comes right after the give-up.
+    for (int ms = 0; ms < 60000 && s.t.readRaw(download::kLogDay) != "2026/11/01\r\n"; ++ms) {
+        s.t.advance(1);
+        s.master.advance(1);
+    }
+    ASSERT_EQ(s.t.readRaw(download::kLogDay), QByteArray("2026/11/01\r\n"));
+    EXPECT_TRUE(s.t.dialogs().prompts.empty());
+    s.kill();
+
+    s.start(QDateTime(kToday, QTime(9, 0)));
+    s.run(100);
+    ASSERT_EQ(s.t.dialogs().prompts.size(), 1u);
+    EXPECT_EQ(s.t.dialogs().prompts[0].text,
+              QStringLiteral("自動ﾀﾞｳﾝﾛｰﾄﾞが3回続けて完了しませんでした。\n"
+                             "2026/10/05 から 2026/10/31 までのﾃﾞｰﾀは取得できていません。\n"
+                             "手動でﾀﾞｳﾝﾛｰﾄﾞしてください。"));
+    s.run(5000);
+    EXPECT_EQ(s.t.dialogs().prompts.size(), 1u);
+    s.kill();
+    s.start(QDateTime(kToday, QTime(9, 10)));
+    s.run(5000);
+    EXPECT_TRUE(s.t.dialogs().prompts.empty());
 }
 
 }  // namespace

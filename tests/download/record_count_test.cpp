@@ -207,6 +207,7 @@ TEST_F(DemandCountTest, AFailedCopyEndsTheMonthWithNoLaterDayAndNoEndText) {
     EXPECT_FALSE(QFile::exists(t.real(download::Dmday_Archive(23, 2, 2))));
     EXPECT_EQ(sent(), QStringList{QStringLiteral("FN")});
     EXPECT_EQ(g().Dl_State, 0);
+    t.advance(1);
     ASSERT_EQ(t.dialogs().prompts.size(), 1u);
     EXPECT_TRUE(t.dialogs().prompts[0].text.contains(QStringLiteral("DMDAY02.TXT")));
     EXPECT_TRUE(g().Status_Msg.contains(QStringLiteral("DMDAY02.TXT")));

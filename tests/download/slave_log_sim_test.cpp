@@ -126,10 +126,13 @@ TEST_F(SlaveLogJob, BothMonthsOfEveryAirConditionerThenLogDay) {
     EXPECT_EQ(form1().StatusBar1.Panel(2), QStringLiteral("Tolvane_Viewer"));
 }
 
+// Before the next month's first day (a PC clock put back under a running job).
 TEST_F(SlaveLogJob, AirConditionersThenLoadsThenMetersOfOneMonth) {
     load(1, QStringLiteral("LH1"), QStringLiteral("2000"));
-    job(QDateTime(QDate(2024, 5, 1), QTime(10, 5)), "01", "01", "01");
-    EXPECT_EQ(runJob(), (QList<QByteArray>{req("E101GL010401AC3024"), req("E401GL010401AC3024"), req("E201GP010401AC3024")}));
+    job(QDateTime(QDate(2024, 4, 30), QTime(10, 5)), "01", "01", "01");
+    // Each month ends at the half hour in progress with "FN".
+    EXPECT_EQ(runJob(), (QList<QByteArray>{req("E101GL010401AC3024"), fn(), req("E401GL010401AC3024"), fn(),
+                                           req("E201GP010401AC3024"), fn()}));
     EXPECT_TRUE(g().Auto_Seq.isEmpty());
     EXPECT_FALSE(app().files.exists(download::kLogDay));
     // The load channel is corrected by column 7 of its record, without a fan current.

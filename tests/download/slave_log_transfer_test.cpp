@@ -145,6 +145,9 @@ TEST_F(SlaveLogTransfer, RecordsThatCannotBeWrittenEndTheMonth) {
     EXPECT_EQ(t.readRaw(download::kKokiDayFile), QByteArray("24/05/01\r\n"));
     EXPECT_EQ(frames(), QList<QByteArray>{fn()});
     EXPECT_EQ(g().Dl_State, 0);
+    // The box comes once the reply has been handled.
+    EXPECT_TRUE(t.dialogs().prompts.empty());
+    t.advance(1);
     ASSERT_EQ(t.dialogs().prompts.size(), 1u);
     EXPECT_TRUE(t.dialogs().prompts[0].text.contains(QStringLiteral("KOKI_DAY.TXT")));
     for (int i = 0; i < kToday; ++i) receive(kBody);
@@ -176,7 +179,7 @@ TEST_F(SlaveLogTransfer, WorkFilesThatCannotBePutBackEndTheTransfer) {
         sendDay(1, 48, kBody);
         sendDay(2, 1, kBody);  // then the line goes quiet
         c.spoil(t);
-        t.advance(4000);
+        t.advance(4001);
         EXPECT_EQ(frames(), QList<QByteArray>{fn()});
         EXPECT_EQ(g().Dl_State, 0);
         ASSERT_EQ(t.dialogs().prompts.size(), 1u);
@@ -193,7 +196,7 @@ TEST_F(SlaveLogTransfer, AGiveUpMidDayLeavesNothingForTheNextMonth) {
     ASSERT_TRUE(start(month(QDate(2024, 5, 1))));
     sendDay(1, 10, kBody);
     port().setPortOpen(false);
-    t.advance(4000);
+    t.advance(4001);
     ASSERT_EQ(g().Dl_State, 0);
     ASSERT_EQ(t.dialogs().prompts.size(), 1u);
     port().setPortOpen(true);
@@ -344,6 +347,9 @@ TEST_F(SlaveLogTransfer, AllSlavesAfterTodaysStopWaitsAndSwallowsOneR1) {
 TEST_F(SlaveLogTransfer, SlaveFailureByHandFreesTheConsoleAndTellsOnce) {
     ASSERT_TRUE(start(day(QDate(2024, 4, 10))));
     receive(QStringLiteral("RM"));  // the master's other word for it
+    // The box comes once the reply has been handled.
+    EXPECT_TRUE(t.dialogs().prompts.empty());
+    t.advance(1);
     ASSERT_EQ(t.dialogs().prompts.size(), 1u);
     EXPECT_EQ(t.dialogs().prompts[0].text, QStringLiteral("子機通信不良です"));
     EXPECT_EQ(t.dialogs().prompts[0].title, QStringLiteral("子機通信不良"));
@@ -366,7 +372,7 @@ TEST_F(SlaveLogTransfer, RefusalsByHandLeaveTheResendsToTheReplyWait) {
     receive(QStringLiteral("R2"));
     t.advance(3000);
     receive(QStringLiteral("NG"));
-    t.advance(3000 * 3);
+    t.advance(3000 * 3 + 1);
     EXPECT_EQ(frames(), (QList<QByteArray>{request, request, request, fn()}));
     ASSERT_EQ(t.dialogs().prompts.size(), 1u);
     EXPECT_EQ(t.dialogs().prompts[0].text, QStringLiteral("ﾀﾞｳﾝﾛｰﾄﾞ通信不良です"));

@@ -28,7 +28,7 @@ QByteArray dayFile(const QDate& day, const QByteArray& targets, bool withDate) {
     return out;
 }
 
-TEST_F(DemandDownloadE2E, DailyCheckFetchesTheLoggedMonthAndResets) {
+TEST_F(DemandDownloadE2E, DailyCheckOnTheFirstFetchesTheLoggedMonthAndGoesOn) {
     const QDateTime now(QDate(2024, 5, 1), QTime(10, 5));
     t.writeRaw(download::kLogDay, "2024/04/10\r\n");
     t.writeRaw(core::kMokuPwrFile, "\"01500018000200015202400ON ON \"\r\n");
@@ -51,7 +51,11 @@ TEST_F(DemandDownloadE2E, DailyCheckFetchesTheLoggedMonthAndResets) {
     EXPECT_TRUE(raw.endsWith(request));
     EXPECT_EQ(g().Auto_Seq, QStringLiteral("DM3"));
 
-    ASSERT_TRUE(waitFor([&] { return g().Dl_State == 0; }, 30000));
+    // On the 1st the job goes on with the new month once April is in.
+    const QByteArray mayAsked = QByteArray(
+        "\x02"
+        "DMM0240501\x03");
+    ASSERT_TRUE(waitFor([&] { return raw.contains(mayAsked); }, 30000));
     const QByteArray targets = master.store["MPW"];
     QByteArray month;
     for (int d = 1; d <= 30; ++d) {
@@ -60,19 +64,18 @@ TEST_F(DemandDownloadE2E, DailyCheckFetchesTheLoggedMonthAndResets) {
         month += dayFile(day, targets, true);
     }
     EXPECT_EQ(t.readRaw(download::Dmnd_Month_Archive(24, 4)), month);
+
+    // Then both months' air-conditioner logs, and the job ends.
+    for (int ms = 0; ms < 120000 && download::Is_Busy(app()); ms += 50) {
+        t.advance(50);
+        waitFor([] { return false; }, 5);
+    }
     EXPECT_TRUE(g().Auto_Seq.isEmpty());
     EXPECT_EQ(g().Grp_No, QStringLiteral("01"));
     EXPECT_FALSE(download::Is_Busy(app()));
-
-    // Polling comes back 500 ms after the last "DK".
-    const qsizetype before = raw.size();
-    t.advance(499);
-    EXPECT_FALSE(waitFor([&] { return raw.size() > before; }, 200));
-    t.advance(1);
-    ASSERT_TRUE(waitFor([&] { return raw.size() > before; }));
-    EXPECT_TRUE(
-        raw.mid(before).startsWith("\x02"
-                                   "E"));
+    EXPECT_TRUE(raw.contains("GL010401A"));
+    EXPECT_TRUE(raw.contains("GL010501A"));
+    EXPECT_EQ(t.readRaw(download::kLogDay), QByteArray("2024/05/01\r\n"));
 }
 
 }  // namespace

@@ -185,11 +185,14 @@ TEST_F(TimeoutTest, SilentDemandDownloadResendsThreeTimesThenEnds) {
     EXPECT_FALSE(con.f->Timer7.Enabled());
     EXPECT_EQ(g.Status_Msg, QStringLiteral("  ﾀﾞｳﾝﾛｰﾄﾞ 不良終了"));
     EXPECT_FALSE(con.t.app().files.exists(QStringLiteral("C:\\ZRDAT\\TEMP\\DMND.TXT")));
+    // The box follows the give-up.
+    EXPECT_TRUE(con.t.dialogs().prompts.empty());
+    con.t.advance(1);
     ASSERT_EQ(con.t.dialogs().prompts.size(), 1u);
     EXPECT_EQ(con.t.dialogs().prompts[0].text, QStringLiteral("ﾀﾞｳﾝﾛｰﾄﾞ通信不良です"));
     EXPECT_EQ(con.t.dialogs().prompts[0].title, QStringLiteral("ダウンロード不良"));
     // Polling back one second later, then every two.
-    con.t.advance(1000 + 2000 * 3);
+    con.t.advance(999 + 2000 * 3);
     EXPECT_EQ(con.sent.back(), (Sent{start + 11000 + 7000, frame("E101RS01")}));
 }
 
@@ -217,35 +220,29 @@ TEST_F(TimeoutTest, ClosedPortAtAResendEndsTheDownload) {
     EXPECT_TRUE(g.Last_Cmd.isEmpty());
     EXPECT_FALSE(con.f->Timer7.Enabled());
     EXPECT_EQ(g.Status_Msg, QStringLiteral("  ﾀﾞｳﾝﾛｰﾄﾞ 不良終了"));
+    con.t.advance(1);
     EXPECT_EQ(con.t.dialogs().prompts.size(), 1u);
     // Nothing to poll on: the console stays idle until the port is back.
     EXPECT_FALSE(con.f->Timer5.Enabled());
 }
 
-TEST_F(TimeoutTest, WhatStartsWhileTheFailureBoxIsOpenKeepsPollingOff) {
-    struct Case {
-        const char* name;
-        std::function<void(core::Globals&)> meanwhile;
-    };
-    const Case cases[] = {
-        {"a download started", [](core::Globals& g) { g.Dl_State = 9; }},
-        {"a job started", [](core::Globals& g) { g.Auto_Seq = QStringLiteral("DM1"); }},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        auto& g = con.t.g();
-        request(1, 2000);
-        con.t.dialogs().whileOpen = [&](const core::Prompt&) { c.meanwhile(g); };
-        con.t.advance(2000 + 3000 * 3);
-        con.t.dialogs().whileOpen = nullptr;
-        ASSERT_FALSE(con.t.dialogs().prompts.empty());
+TEST_F(TimeoutTest, PollingGoesOnWhileTheFailureBoxStands) {
+    request(1, 2000);
+    bool dispatching = true;
+    con.t.dialogs().whileOpen = [&](const core::Prompt&) {
+        dispatching = con.t.g().Rcv_Dispatching != 0;
         con.sent.clear();
         con.t.advance(10000);
-        EXPECT_FALSE(con.f->Timer5.Enabled());
-        for (const auto& s : con.sent) EXPECT_FALSE(s.frame.startsWith("\x02" "E")) << s.frame.toStdString();
-        g.Dl_State = 0;
-        g.Auto_Seq.clear();
-    }
+    };
+    con.t.advance(2000 + 3000 * 3 + 1);
+    con.t.dialogs().whileOpen = nullptr;
+    ASSERT_EQ(con.t.dialogs().prompts.size(), 1u);
+    EXPECT_FALSE(dispatching);
+    int polls = 0;
+    const QByteArray poll = QByteArray("\x02") + 'E';
+    for (const auto& s : con.sent) polls += s.frame.startsWith(poll);
+    EXPECT_GE(polls, 1);
+    EXPECT_EQ(con.t.g().Dl_State, 0);
 }
 
 TEST_F(TimeoutTest, AnEndedDownloadOnlyLosesItsWorkFile) {

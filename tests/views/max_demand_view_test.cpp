@@ -174,6 +174,7 @@ TEST_F(MaxDemandReadTest, FullDiskAtTheArchiveCopyIsNoSuccess) {
     w.Command2.click();
     answer(30);
     EXPECT_NE(w.StatusBar1.Panel(2), QStringLiteral("ダウンロード終了"));
+    t.advance(1);
     ASSERT_EQ(t.dialogs().prompts.size(), 1u);
     EXPECT_EQ(t.dialogs().prompts[0].text, QStringLiteral("書き込みできません: C:\\ZRDMLOG\\MAXDMD2604.TXT"));
     EXPECT_EQ(port->written().back(), QByteArray("\x02"
