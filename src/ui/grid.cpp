@@ -242,7 +242,16 @@ protected:
         }
         if (fromRowCol && rowCol_.isValid() && currentIndex() != rowCol_)
             selectionModel()->setCurrentIndex(rowCol_, QItemSelectionModel::NoUpdate);
+        const QPersistentModelIndex from = currentIndex();
         QTableWidget::keyPressEvent(e);
+        // Qt leaves the selection alone when the cursor cannot move (an edge,
+        // or only fixed cells beyond): the key still drops a range to Row/Col,
+        // as one that moves does, so that what is lit is what shift extends.
+        if (fromRowCol && from.isValid() && currentIndex() == from && from.row() >= fixedRows_ &&
+            from.column() >= fixedCols_) {
+            selectionModel()->select(from, QItemSelectionModel::ClearAndSelect);
+            seat(from, from);
+        }
     }
     void updateGeometries() override {
         QTableWidget::updateGeometries();

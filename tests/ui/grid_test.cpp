@@ -114,7 +114,7 @@ TEST(GridTest, OperatorClickOnFixedCellRaisesNothing) {
 struct ShownGrid {
     W w;
     ui::Grid g;
-    explicit ShownGrid(int cols = 4) : g(w, QStringLiteral("MSFlexGrid1"), 10, cols, 1, 1) {
+    explicit ShownGrid(int cols = 4, int fixedCols = 1) : g(w, QStringLiteral("MSFlexGrid1"), 10, cols, 1, fixedCols) {
         g.place(0, 0, 6000, 4500);
         if (cols > 4)  // every column on screen
             for (int c = 0; c < cols; ++c) g.setColWidth(c, 750);
@@ -182,8 +182,10 @@ TEST(GridTest, ShiftArrowsSelectFromTheClickedCell) {
 }
 
 // After a drag, or a click and a shift+click, shift+arrows move the far
-// corner RowSel/ColSel and leave Row/Col; plain arrows move on from Row/Col.
-// The highlighted cells, a fill and the focus frame (on Row/Col only) follow.
+// corner RowSel/ColSel and leave Row/Col; plain arrows move on from Row/Col,
+// and one that cannot move (an edge, a fixed row or column beyond) still
+// drops the range to Row/Col. The highlighted cells, a fill and the focus
+// frame (on Row/Col only) follow.
 TEST(GridTest, KeysAfterADragOrAShiftClickMoveTheFarCornerOrGoOnFromRowCol) {
     struct Cell {
         int r, c;
@@ -195,6 +197,7 @@ TEST(GridTest, KeysAfterADragOrAShiftClickMoveTheFarCornerOrGoOnFromRowCol) {
         Qt::KeyboardModifiers mods;
         int n;
         Cell row, sel;  // Row/Col and RowSel/ColSel after the keys
+        int fixedCols = 1;
     };
     const Qt::KeyboardModifiers shift = Qt::ShiftModifier, plain = Qt::NoModifier;
     const Case cases[] = {
@@ -213,13 +216,27 @@ TEST(GridTest, KeysAfterADragOrAShiftClickMoveTheFarCornerOrGoOnFromRowCol) {
         {{2, 2}, {2, 4}, false, Qt::Key_Right, plain, 1, {2, 3}, {2, 3}},
         {{5, 2}, {3, 2}, true, Qt::Key_Down, plain, 1, {6, 2}, {6, 2}},
         {{2, 2}, {4, 2}, false, Qt::Key_Tab, plain, 1, {2, 3}, {2, 3}},
+        // Plain keys that cannot move: the range drops to Row/Col all the same.
+        {{1, 2}, {4, 2}, false, Qt::Key_Up, plain, 1, {1, 2}, {1, 2}},  // top row under the heading
+        {{1, 2}, {4, 2}, true, Qt::Key_Up, plain, 1, {1, 2}, {1, 2}},
+        {{1, 2}, {4, 2}, false, Qt::Key_PageUp, plain, 1, {1, 2}, {1, 2}},
+        {{9, 2}, {6, 2}, false, Qt::Key_Down, plain, 1, {9, 2}, {9, 2}},
+        {{9, 2}, {6, 2}, false, Qt::Key_PageDown, plain, 1, {9, 2}, {9, 2}},
+        {{3, 1}, {3, 4}, false, Qt::Key_Left, plain, 1, {3, 1}, {3, 1}},
+        {{3, 1}, {5, 4}, false, Qt::Key_Home, plain, 1, {3, 1}, {3, 1}},
+        {{3, 6}, {3, 3}, false, Qt::Key_Right, plain, 1, {3, 6}, {3, 6}},
+        {{3, 6}, {5, 3}, false, Qt::Key_End, plain, 1, {3, 6}, {3, 6}},
+        {{1, 1}, {3, 3}, false, Qt::Key_Home, Qt::ControlModifier, 1, {1, 1}, {1, 1}},
+        {{3, 2}, {3, 4}, false, Qt::Key_Left, plain, 1, {3, 2}, {3, 2}, 2},  // beside two fixed columns
+        {{3, 2}, {5, 4}, false, Qt::Key_Home, plain, 1, {3, 2}, {3, 2}, 2},
+        {{9, 6}, {7, 4}, false, Qt::Key_Tab, plain, 1, {9, 6}, {9, 6}},  // the last cell
     };
     const QColor sel(0, 0, 128), own(255, 255, 255);
     for (const Case& k : cases) {
         SCOPED_TRACE(testing::Message() << (k.shiftClick ? "click, shift+click " : "drag ") << k.from.r << ','
                                         << k.from.c << " -> " << k.to.r << ',' << k.to.c << ", key " << k.key
                                         << (k.mods == shift ? " with shift x" : " x") << k.n);
-        ShownGrid shown(7);
+        ShownGrid shown(7, k.fixedCols);
         ui::Grid& g = shown.g;
         QApplication::setActiveWindow(shown.w.widget());
         g.widget()->setFocus();
@@ -240,6 +257,15 @@ TEST(GridTest, KeysAfterADragOrAShiftClickMoveTheFarCornerOrGoOnFromRowCol) {
         if (!lone) {
             EXPECT_EQ(d.frame(k.sel.r, k.sel.c, sel), 0);
         }
+        // Painted in the selection colour: the range, or nothing for a lone cell.
+        for (int r = g.FixedRows(); r < g.Rows(); ++r)
+            for (int c = g.FixedCols(); c < g.Cols(); ++c) {
+                const bool in = !lone && r >= std::min(k.row.r, k.sel.r) && r <= std::max(k.row.r, k.sel.r) &&
+                                c >= std::min(k.row.c, k.sel.c) && c <= std::max(k.row.c, k.sel.c);
+                EXPECT_EQ(d.inside(r, c, sel) > d.area(r, c) / 2, in) << "painted " << r << ',' << c;
+            }
+        if (k.key == Qt::Key_Up && k.row.r == 1 && !k.shiftClick)
+            testkit::snap(shown.w.widget(), QStringLiteral("grid_key_at_the_edge"));
         expectFillCoversTheHighlightedSelection(g);
     }
 }
