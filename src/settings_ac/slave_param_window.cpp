@@ -20,6 +20,7 @@ constexpr int kListLeft = 5520, kListWidth = 1320;
 constexpr int kWidth = 8400;
 
 const QString kReading = QStringLiteral("子機設定条件読み込み中");
+const QString kGivenUp = QStringLiteral("  子機設定条件の応答なし 再読取願います");
 
 QString percentHeading(int label) {
     return label == 13 ? QStringLiteral(" 通常制御 ﾃﾞｰﾀ （１st） ：") : QStringLiteral(" 限界警報 制御 ﾃﾞｰﾀ   ：");
@@ -44,6 +45,7 @@ SlaveParamWindow::SlaveParamWindow(App& a, const Layout& layout)
       Label13(*this, QStringLiteral("Label13"), QStringLiteral("00_%")),
       Label14(*this, QStringLiteral("Label14"), QStringLiteral("00_%")),
       StatusBar1(*this, QStringLiteral("StatusBar1"), 2),
+      TimerRead(a.timers, QStringLiteral("TimerRead")),
       layout_(layout) {
     const int rows = static_cast<int>(layout.rows.size());
     const int height = heightFor(layout.rows);
@@ -101,6 +103,7 @@ SlaveParamWindow::SlaveParamWindow(App& a, const Layout& layout)
     List2.onClick = [this] { List2_Click(); };
     Command2.onClick = [this] { Command2_Click(); };
     Command15.onClick = [this] { Command15_Click(); };
+    TimerRead.onTick = [this] { TimerRead_Timer(); };
 }
 
 QString SlaveParamWindow::value(int item) const {
@@ -183,8 +186,17 @@ void SlaveParamWindow::Command2_Click() {
     if (open) {
         Record_Slave_Read(app, number(), shownSlave());
         mlink::Send_Slave_Command(app, XA7_Body(unitAddress(), n));
+        TimerRead.restart(static_cast<int>(kSlaveAnswerMs));
     }
     app.g.Status_Msg = kReading;
+}
+
+void SlaveParamWindow::TimerRead_Timer() {
+    TimerRead.setEnabled(false);
+    // Only over what the read itself left: the reading text, or an answer
+    // dropped as another slave's while this one still waited.
+    const QString& now = app.g.Status_Msg;
+    if ((now == kReading || now == kReadNotShown) && Slave_Read_Given_Up(app, number())) app.setStatus(kGivenUp);
 }
 
 void SlaveParamWindow::Command15_Click() {

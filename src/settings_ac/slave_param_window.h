@@ -25,6 +25,8 @@ public:
     ui::CommandButton Command15;  // alternating mode, "OFF"/"ON"
     ui::Label Label13, Label14;   // the two percentages
     ui::StatusBar StatusBar1;
+    // Runs out when the last read gives up without its answer.
+    ui::Timer TimerRead;
 
     // The write button and the box of an item this window has.
     ui::CommandButton& button(int item) { return *buttons_.at(item); }
@@ -77,6 +79,7 @@ private:
     void write(const SlaveItem& it);
     void Command2_Click();
     void Command15_Click();
+    void TimerRead_Timer();
     void clearStatus();
 
     Layout layout_;

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "core/app.h"
-#include "core/settings_file_reads.h"
 #include "core/text.h"
 #include "settings_ac/slave_items.h"
 
@@ -11,19 +10,19 @@ namespace settings_ac {
 
 namespace {
 
-const QString kReadTag = QStringLiteral("FNHN");
 const QString kUnasked = QStringLiteral("  要求していない読み取りデータを破棄しました");
-const QString kNotShown = QStringLiteral("  読み取った子機が表示されていないため破棄しました");
-// Polling stays paused this long after "XA7" for its answer; a read older
-// than this has lost its answer.
-constexpr std::int64_t kAnswerMs = 5000;
+// After its give-up a read's answer may still come this long; so may a copy
+// of the answer last taken.
+constexpr std::int64_t kLateMs = 15000;
 
-bool isSlaveRead(const core::SettingsRead& r) { return r.reply.startsWith(kReadTag); }
+bool sameSlave(const core::SlaveRead& a, const core::SlaveRead& b) { return a.form == b.form && a.at == b.at; }
 
-void dropLostReads(core::App& app) {
+void dropOutdated(core::App& app) {
+    auto& g = app.g;
     const std::int64_t now = app.timers.elapsedMs();
-    std::erase_if(app.g.Settings_Reads,
-                  [now](const core::SettingsRead& r) { return isSlaveRead(r) && now - r.sentMs > kAnswerMs; });
+    std::erase_if(g.Slave_Reads,
+                  [now](const core::SlaveRead& r) { return now - r.sentMs >= kSlaveAnswerMs + kLateMs; });
+    if (g.Slave_Last_Answer && now - g.Slave_Last_Answer->takenMs >= kLateMs) g.Slave_Last_Answer.reset();
 }
 
 enum class Conv { Twice4, AsReceived, Digits2, Digits3, Digits4, Flag };
@@ -72,35 +71,58 @@ SlaveReadBack readBack(const QString& body) {
 void Record_Slave_Read(core::App& app, int form, const core::SettingsSelection& at) {
     // Each read waits for its own answer, also a second read of the same
     // slave: the slave answers both.
-    dropLostReads(app);
-    app.g.Settings_Reads.push_back({kReadTag + core::two(form), at, app.timers.elapsedMs()});
+    dropOutdated(app);
+    app.g.Slave_Reads.push_back({form, at, app.timers.elapsedMs()});
+}
+
+bool Slave_Read_Given_Up(core::App& app, int form) {
+    dropOutdated(app);
+    const std::int64_t now = app.timers.elapsedMs();
+    bool any = false;
+    for (const core::SlaveRead& r : app.g.Slave_Reads) {
+        if (r.form != form) continue;
+        if (now - r.sentMs < kSlaveAnswerMs) return false;
+        any = true;
+    }
+    return any;
 }
 
 void Rcv_FNHN_Data(core::App& app) {
-    dropLostReads(app);
-    auto& reads = app.g.Settings_Reads;
-    const auto oldest = std::find_if(reads.begin(), reads.end(), isSlaveRead);
-    if (oldest == reads.end()) {
+    dropOutdated(app);
+    auto& g = app.g;
+    auto& reads = g.Slave_Reads;
+    const QString body = g.Rcv_Buf;
+    const bool maybeCopy = g.Slave_Last_Answer && g.Slave_Last_Answer->body == body;
+    // Every read it may answer: those whose answer is not taken, and the
+    // owner of the answer it may be a copy of.
+    std::vector<core::SlaveRead> mayAnswer(reads.begin(), reads.end());
+    if (maybeCopy) mayAnswer.insert(mayAnswer.end(), g.Slave_Last_Answer->owners.begin(), g.Slave_Last_Answer->owners.end());
+    const std::int64_t now = app.timers.elapsedMs();
+    if (reads.empty()) {
+        // Whose it is nobody knows: a copy of it may be no read's either.
+        g.Slave_Last_Answer = core::SlaveAnswer{body, {core::SlaveRead{}}, now};
         app.setStatus(kUnasked);
         return;
     }
-    // It answers one of the reads still waiting: the oldest, or a later one
-    // if the answers before it were lost. When all of them asked the same
-    // window for the same slave, which one does not matter: after a loss a
-    // second read of the slave shown is shown at once, while an answer that
-    // may be another slave's never is.
-    const core::SettingsRead taken = *oldest;
-    const bool onlyOneSlave = std::all_of(oldest, reads.end(), [&taken](const core::SettingsRead& r) {
-        return !isSlaveRead(r) || (r.reply == taken.reply && r.at == taken.at);
-    });
-    // Whichever read it answers, the oldest can take no later answer.
-    reads.erase(oldest);
-    auto* view = dynamic_cast<SlaveParamView*>(app.forms.byNumber(taken.reply.mid(kReadTag.size()).toInt()));
-    if (!onlyOneSlave || !view || !(view->shownSlave() == taken.at)) {
-        app.setStatus(kNotShown);
+    const core::SlaveRead oldest = reads.front();
+    auto* view = dynamic_cast<SlaveParamView*>(app.forms.byNumber(oldest.form));
+    const bool oldestShown = view && view->shownSlave() == oldest.at;
+    const bool shown = oldestShown && std::all_of(mayAnswer.begin(), mayAnswer.end(),
+                                                  [&oldest](const core::SlaveRead& r) { return sameSlave(r, oldest); });
+    // It is taken for the oldest read, which then can take no later answer,
+    // unless it may be a copy: then the oldest's own may still come. A copy
+    // of it may be the oldest's; any other read it may answer still waits.
+    if (shown || !maybeCopy) {
+        reads.pop_front();
+        g.Slave_Last_Answer = core::SlaveAnswer{body, {oldest}, now};
+    } else {
+        g.Slave_Last_Answer = core::SlaveAnswer{body, {}, now};
+    }
+    if (!shown) {
+        app.setStatus(oldestShown ? kReadOtherSlave : kReadNotShown);
         return;
     }
-    view->showReadBack(readBack(app.g.Rcv_Buf));
+    view->showReadBack(readBack(body));
 }
 
 }  // namespace settings_ac

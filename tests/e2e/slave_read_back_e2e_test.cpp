@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QListWidget>
+#include <QPushButton>
 #include <QTest>
 #include <map>
 #include <tuple>
@@ -20,6 +21,7 @@ using testkit::waitFor;
 
 const QString kDone = QStringLiteral("  読み取り完了");
 const QString kNotShown = QStringLiteral("  読み取った子機が表示されていないため破棄しました");
+const QString kOtherSlave = QStringLiteral("  他CHの応答と区別できず破棄 再読取願います");
 
 class SlaveReadBackE2E : public testkit::PtySimTest {
 protected:
@@ -90,6 +92,15 @@ protected:
         waitFor([&] { return !g().Status_Msg.isEmpty(); });
         return g().Status_Msg;
     }
+    // With `hold` set: lets the oldest answer kept back go on; it changes
+    // nothing the window shows and leaves `text` in its status bar.
+    void expectDropped(Form32& w, const QString& text, const QString& shot) {
+        const QStringList before = filled(w);
+        EXPECT_EQ(release(), text);
+        EXPECT_EQ(filled(w), before);
+        t.advance(200);  // the status bar shows it
+        testkit::snap(w.widget(), shot);
+    }
     // The operator clicks a channel in the list.
     static void pick(Form32& w, int ch) {
         QListWidget* list = w.List2.widget();
@@ -136,13 +147,13 @@ TEST_F(SlaveReadBackE2E, LateAnswersShowForTheReadTheyAnswer) {
     EXPECT_EQ(master.store[sim::unitSettingsKey("E101", "XA1", "05")], QByteArray("0015"));
 }
 
-TEST_F(SlaveReadBackE2E, ALostAnswerHoldsUpNoLaterRead) {
+TEST_F(SlaveReadBackE2E, ALostAnswerHoldsUpNoReadPastItsTime) {
     Form32& w = open();
     master.faults.silent = true;
     read(w, 5);
     master.faults.silent = false;
-    // Longer than any answer takes: the read is given up.
-    t.advance(5001);
+    // Given up, and past the time its answer may still come in.
+    t.advance(20000);
 
     master.faults.delayMs = 1500;
     read(w, 6);
@@ -175,19 +186,42 @@ TEST_F(SlaveReadBackE2E, AWindowClosedWithItsReadPendingShowsNothingOfIt) {
     EXPECT_FALSE(app().forms.loaded<Form32>());
 }
 
+TEST_F(SlaveReadBackE2E, AnAnswerAfterItsGiveUpNeverFillsTheChannelReadSince) {
+    hold = true;
+    Form32& w = open();
+    read(w, 6);
+    t.advance(1600);
+    pick(w, 5);
+    QTest::mouseClick(w.Command2.widget(), Qt::LeftButton);
+    ASSERT_TRUE(waitFor([&] { return raw.contains("E101XA705"); }));
+    ++sentReads[5];
+    t.advance(3900);  // CH06's read given up 0.5 s ago
+    ASSERT_EQ(w.box(8).Text(), QStringLiteral("0100"));
+
+    // CH06's answer comes late: not in CH05's boxes.
+    expectDropped(w, kNotShown, "form32_late_answer_dropped");
+    // CH05's own answer and a fresh read later show CH05's values.
+    EXPECT_EQ(release(), kDone);
+    EXPECT_EQ(w.box(8).Text(), QStringLiteral("0030"));
+    w.box(8).setText(QStringLiteral("0100"));
+    t.advance(2000);
+    read(w, 5);
+    EXPECT_EQ(release(), kDone);
+    EXPECT_EQ(w.box(8).Text(), QStringLiteral("0030"));
+    EXPECT_EQ(w.box(2).Text(), QStringLiteral("0022"));
+}
+
 TEST_F(SlaveReadBackE2E, AnotherChannelsAnswerNeverFillsTheChannelGoneBackTo) {
     hold = true;
     Form32& w = open();
     readLost(w, 5);
     read(w, 6);
     pick(w, 5);
-    const QStringList ch05 = filled(w);
     ASSERT_EQ(w.box(8).Text(), QStringLiteral("0100"));
 
     // CH06's answer comes while CH05's lost read still waits: it may as well
     // be CH05's late one, so it is shown in neither.
-    EXPECT_EQ(release(), kNotShown);
-    EXPECT_EQ(filled(w), ch05);
+    expectDropped(w, kOtherSlave, "form32_other_channels_answer");
 
     // Written, CH05 gets what its own boxes hold, not CH06's value.
     t.dialogs().answers.push_back(core::Answer::OK);
@@ -197,8 +231,8 @@ TEST_F(SlaveReadBackE2E, AnotherChannelsAnswerNeverFillsTheChannelGoneBackTo) {
     EXPECT_FALSE(raw.contains("E101XA1050020"));
     EXPECT_EQ(master.store[sim::unitSettingsKey("E101", "XA1", "05")], QByteArray("0050"));
 
-    // Read again once CH06's read is given up: CH05's own values.
-    t.advance(5001);
+    // Read again once CH06's read is past its time: CH05's own values.
+    t.advance(20000);
     read(w, 5);
     EXPECT_EQ(release(), kDone);
     EXPECT_EQ(w.box(8).Text(), QStringLiteral("0100"));
@@ -214,12 +248,17 @@ TEST_F(SlaveReadBackE2E, AfterALostAnswerAReadAgainGetsTheChannelsValues) {
     read(w, 6);
     EXPECT_EQ(release(), kNotShown);
     EXPECT_EQ(w.box(8).Text(), QStringLiteral("0200"));
-    // Read again, only CH06's reads wait: shown.
+    // Read again, only CH06's reads wait, but the answer is like the last,
+    // which may have been CH05's: it may be that one sent twice.
+    read(w, 6);
+    EXPECT_EQ(release(), kOtherSlave);
+    EXPECT_EQ(w.box(8).Text(), QStringLiteral("0200"));
+    // Once more: shown.
     read(w, 6);
     EXPECT_EQ(release(), kDone);
     EXPECT_EQ(w.box(8).Text(), QStringLiteral("0040"));
     EXPECT_EQ(w.box(2).Text(), QStringLiteral("0024"));
-    t.advance(5001);  // every read given up
+    t.advance(20000);  // every read past its time
 
     // Lost again, then CH06 and back to CH05, each read before its answer
     // comes: neither answer is shown in CH05.
@@ -227,10 +266,10 @@ TEST_F(SlaveReadBackE2E, AfterALostAnswerAReadAgainGetsTheChannelsValues) {
     read(w, 6);
     read(w, 5);
     const QStringList ch05 = filled(w);
-    EXPECT_EQ(release(), kNotShown);
+    EXPECT_EQ(release(), kOtherSlave);
     EXPECT_EQ(release(), kNotShown);
     EXPECT_EQ(filled(w), ch05);
-    t.advance(5001);
+    t.advance(20000);
 
     // The same channel read again after a loss shows at once.
     readLost(w, 5);

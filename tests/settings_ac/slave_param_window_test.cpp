@@ -183,6 +183,7 @@ TEST_F(SlaveParamTest, ReadBackFillsOnlyTheWindowAndChannelThatAsked) {
     EXPECT_NE(w.box(8).Text(), "0030");
     EXPECT_EQ(g().Status_Msg, QStringLiteral("  読み取った子機が表示されていないため破棄しました"));
     // No read waiting: dropped.
+    t.advance(35000);  // every read past its time
     reply(body);
     EXPECT_EQ(g().Status_Msg, QStringLiteral("  要求していない読み取りデータを破棄しました"));
     // The window closed: dropped, nothing opens.
@@ -193,26 +194,43 @@ TEST_F(SlaveParamTest, ReadBackFillsOnlyTheWindowAndChannelThatAsked) {
     EXPECT_EQ(g().Status_Msg, QStringLiteral("  読み取った子機が表示されていないため破棄しました"));
 }
 
-// Reads, channel picks and answers in the order they happen; the answers
-// name no channel, so only where no other channel's read still waits may
-// one be shown. Steps: "r5" CH05 picked and read, "p5" CH05 picked, "a5+"
-// the answer of CH05's read comes and is shown, "a5-" it comes and changes
-// nothing, "w" 4900 ms pass, "t" 5001 ms pass (every read given up).
+// Reads, channel picks, answers and time in the order they happen; the
+// answers name no channel, so only where no other channel's read may have
+// sent one may it be shown. Steps: "r5" CH05 picked and read, "p5" CH05
+// picked, "+4900" 4900 ms pass; "a5" the answer CH05's slave gives and "c"
+// the last answer sent again, each followed by what the window shows: "+"
+// the values with "  読み取り完了", "-" nothing, as not the read shown, "?"
+// nothing, as maybe another channel's. "R"
+// the status still says reading, "g" the read is given up.
 TEST_F(SlaveParamTest, AnAnswerThatMayBeAnotherChannelsIsNeverShown) {
     struct Case {
         const char* what;
         const char* steps;
     };
     const Case cases[] = {
-        {"CH05 lost, CH06 read, back to CH05, CH06's answer; CH05 read again", "r5 r6 p5 a6- r5 a5- r5 a5+"},
-        {"the same, read again once CH06's read is given up", "r5 r6 p5 a6- t r5 a5+"},
-        {"CH05's answer late, not lost: then CH06's comes after the new read", "r5 r6 p5 a5- r5 a6- a5+"},
-        {"CH05 lost, CH06 read; CH06 read again", "r5 r6 a6- r6 a6+"},
+        // A loss: the next answer is taken for the lost read; an answer like
+        // the last may be its copy, so after it a read is made again.
+        {"CH05 lost, CH06 read, back to CH05, CH06's answer; CH05 read again", "r5 r6 p5 a6? r5 a5- r5 a5? r5 a5+"},
+        {"the same, read again once CH06's read is past its time", "r5 r6 p5 a6? +20000 r5 a5+"},
+        {"CH05's answer late, not lost: then CH06's comes after the new read", "r5 r6 p5 a5? r5 a6- a5+"},
+        {"CH05 lost, CH06 read; CH06 read again", "r5 r6 a6- r6 a6? a6+"},
         {"CH05's answer late while CH06 is read", "r5 r6 a5- a6+"},
         {"CH05 lost, CH05 read again", "r5 r5 a5+"},
-        {"CH05 lost and given up, CH06 read", "r5 t r6 a6+"},
-        {"CH06's answer late by 4.9 s, CH05 read meanwhile", "r6 w r5 a6- a5+"},
+        // A read given up may still be answered, for 15 s after its give-up.
+        {"CH05 lost and given up, CH06 read", "r5 +5001 r6 a6- +5000 g"},
+        {"CH05 given up, its late answer while CH05 is shown", "r5 +4999 R +1 g a5+"},
+        {"CH05 lost, CH06 read 20 s after it", "r5 +19999 r6 a6-"},
+        {"CH05 lost and past its time, CH06 read", "r5 +20000 r6 a6+"},
+        {"CH06's answer late by 4.9 s, CH05 read meanwhile", "r6 +4900 r5 a6- a5+"},
+        {"CH06's answer after its give-up, CH05 read meanwhile", "r6 +1600 r5 +3900 a6- a5+"},
+        {"the same, CH05's answer lost", "r6 +1600 r5 +3900 a6- +1100 g"},
+        // The master sends an answer twice.
+        {"CH06's answer twice, CH05 read between", "r6 a6+ r5 c? a5+"},
     };
+    const QString kDone = QStringLiteral("  読み取り完了");
+    const std::map<QChar, QString> dropped = {
+        {u'-', QStringLiteral("  読み取った子機が表示されていないため破棄しました")},
+        {u'?', QStringLiteral("  他CHの応答と区別できず破棄 再読取願います")}};
     // What each channel's item file and its slave hold (first and second
     // start times, halved on the line).
     const std::map<int, std::pair<QString, QByteArray>> slaves = {{5, {"0100", "FNHN00150011"}},
@@ -226,25 +244,31 @@ TEST_F(SlaveParamTest, AnAnswerThatMayBeAnotherChannelsIsNeverShown) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        t.advance(5001);  // nothing left waiting from the case before
+        t.advance(35000);  // nothing left from the case before
         Form32& w = open();
+        int last = 0;
         for (const QString& step : QString::fromLatin1(c.steps).split(u' ')) {
             SCOPED_TRACE(step.toStdString());
             const int ch = step.mid(1, 1).toInt();
-            if (step == QLatin1String("t") || step == QLatin1String("w")) {
-                t.advance(step == QLatin1String("t") ? 5001 : 4900);
+            if (step.startsWith(u'+')) {
+                t.advance(step.mid(1).toInt());
+            } else if (step == QLatin1String("R")) {
+                EXPECT_EQ(g().Status_Msg, QStringLiteral("子機設定条件読み込み中"));
+            } else if (step == QLatin1String("g")) {
+                EXPECT_EQ(g().Status_Msg, QStringLiteral("  子機設定条件の応答なし 再読取願います"));
             } else if (step.startsWith(u'p') || step.startsWith(u'r')) {
                 w.List2.setListIndex(ch - 1);
                 if (step.startsWith(u'r')) w.Command2.click();
             } else {
+                if (step.startsWith(u'a')) last = ch;
                 const QStringList before = filled(w);
-                reply(slaves.at(ch).second);
+                reply(slaves.at(last).second);
                 if (step.endsWith(u'+')) {
-                    EXPECT_EQ(g().Status_Msg, QStringLiteral("  読み取り完了"));
-                    EXPECT_EQ(w.chosen(), ch);
-                    EXPECT_EQ(w.box(8).Text(), readBack.at(ch));
+                    EXPECT_EQ(g().Status_Msg, kDone);
+                    EXPECT_EQ(w.chosen(), last);
+                    EXPECT_EQ(w.box(8).Text(), readBack.at(last));
                 } else {
-                    EXPECT_EQ(g().Status_Msg, QStringLiteral("  読み取った子機が表示されていないため破棄しました"));
+                    EXPECT_EQ(g().Status_Msg, dropped.at(step.back()));
                     EXPECT_EQ(filled(w), before);
                 }
             }

@@ -29,15 +29,15 @@ protected:
     sim::MasterSim sim;
 };
 
-TEST_F(SlaveReadBackSim, AReadWhoseAnswerWasLostStopsNoLaterRead) {
+TEST_F(SlaveReadBackSim, AReadWhoseAnswerWasLostStopsNoReadPastItsTime) {
     auto* w = openWindow<Form32>("mnuKoki_Setting");
     ASSERT_NE(w, nullptr);
     sim.faults.silent = true;
     read(*w, 5);
     sim.advance(1000);
     sim.faults.silent = false;
-    // Longer than any answer takes: the read is given up.
-    t.advance(5001);
+    // Given up, and past the time its answer may still come in.
+    t.advance(20000);
 
     read(*w, 6);
     sim.advance(100);
@@ -46,7 +46,7 @@ TEST_F(SlaveReadBackSim, AReadWhoseAnswerWasLostStopsNoLaterRead) {
     read(*w, 5);
     sim.advance(100);
     EXPECT_EQ(w->box(8).Text(), QStringLiteral("0030"));
-    EXPECT_TRUE(g().Settings_Reads.empty());
+    EXPECT_TRUE(g().Slave_Reads.empty());
 }
 
 }  // namespace
