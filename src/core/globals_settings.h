@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <deque>
 
+#include "ui/timer.h"
+
 namespace core {
 
 // The group and selection a settings file belongs to. `sel` is the block or
@@ -21,6 +23,7 @@ struct SettingsRead {
     QString reply;  // unit and sub-code of the awaited reply, "E101AG"
     SettingsSelection at;
     std::int64_t sentMs = 0;  // when it left, on the timer service's clock
+    bool givenUp = false;     // no longer waited for; a late answer may still come
 };
 
 // Unit replies, the rate encoder and decoder, and the settings reads in flight.
@@ -34,6 +37,8 @@ struct SettingsGlobals {
     QString WS_Mode;
     // Oldest first.
     std::deque<SettingsRead> Settings_Reads;
+    // Gives up the settings reads whose answer is overdue.
+    ui::OwnedTimer Settings_Read_Timer;
 };
 
 }  // namespace core

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <utility>
 
 #include "core/rate_code.h"
@@ -32,6 +33,10 @@ const QString kTempReadDone = QStringLiteral("  温度データ読み取り完�
 const QString kRegisterReadDone = QStringLiteral("読み込み完了");
 const QString kBadReply = QStringLiteral("  受信データ異常のため破棄しました");
 const QString kUnasked = QStringLiteral("  要求していない読み取りデータを破棄しました");
+const QString kUnclear =
+    QStringLiteral("  先に送った読み取りの応答と区別できないため破棄しました　もう一度読み取ってください");
+const QString kNotShown = QStringLiteral("  読み取った設定が表示されていないため破棄しました");
+const QString kSavedNotShown = QStringLiteral("  表示されていない設定の読み取りデータを保存しました");
 
 using Span = std::pair<int, int>;
 
@@ -65,36 +70,56 @@ QString decoded(App& app, const QString& code, bool percent) {
     return g.Cont_Rate;
 }
 
+// The read this reply answers; when there is none that it can be told to
+// answer, the status text says why it was dropped.
+std::optional<SettingsSelection> takeRead(App& app, const QString& replyCode) {
+    const auto m = core::Take_Settings_Read(app, replyCode, mid(app.g.Rcv_Buf, 7, 2));
+    switch (m.result) {
+        case core::SettingsReadMatch::Result::Taken:
+            return m.at;
+        case core::SettingsReadMatch::Result::Unasked:
+            app.setStatus(kUnasked);
+            break;
+        case core::SettingsReadMatch::Result::Unclear:
+            app.setStatus(kUnclear);
+            break;
+    }
+    return std::nullopt;
+}
+
+// The open window of that number while it shows what the read asked for.
+core::SettingsView* showing(App& app, int form, const SettingsSelection& at) {
+    core::SettingsView* v = core::settingsView(app, form);
+    return v && v->shownSelection() == at ? v : nullptr;
+}
+
 // Rewrites the file of the read that asked for this reply and refills the
 // window when it still shows that selection.
 void fileReply(App& app, SettingsKind kind, const QString& replyCode, const QString& doneText,
                const std::function<QStringList()>& lines) {
-    const auto at = core::Take_Settings_Read(app, replyCode, mid(app.g.Rcv_Buf, 7, 2));
-    if (!at) {
-        app.setStatus(kUnasked);
-        return;
-    }
-    app.setStatus(doneText);
+    const auto at = takeRead(app, replyCode);
+    if (!at) return;
     const auto path = core::settingsPath(kind, *at);
     if (!path) {
         app.reportFailure(QStringLiteral("書き込みできません: ") + at->sel);
         return;
     }
+    const bool shown = showing(app, core::settingsForm(kind), *at) != nullptr;
+    app.setStatus(shown ? doneText : kSavedNotShown);
     if (!app.files.writeLines(*path, lines())) return;  // the failure is in the status text
-    core::SettingsView* v = core::settingsView(app, core::settingsForm(kind));
-    if (v && v->shownSelection() == *at) core::Load_Settings(app, kind, *at);
+    if (shown) core::Load_Settings(app, kind, *at);
 }
 
 // Replies that fill a register window's grid and write no file.
 void registerReply(App& app, int form, const QString& replyCode, const QString& label,
                    const std::function<void(ui::Grid&)>& fill) {
-    const auto at = core::Take_Settings_Read(app, replyCode, mid(app.g.Rcv_Buf, 7, 2));
-    if (!at) {
-        app.setStatus(kUnasked);
+    const auto at = takeRead(app, replyCode);
+    if (!at) return;
+    core::SettingsView* v = showing(app, form, *at);
+    if (!v) {
+        app.setStatus(kNotShown);
         return;
     }
-    core::SettingsView* v = core::settingsView(app, form);
-    if (!v || !(v->shownSelection() == *at)) return;
     if (ui::Label* l = v->readLabel()) l->setCaption(label);
     fill(v->settingsGrid());
 }
@@ -167,14 +192,14 @@ void rcvE101Sub(App& app) {
                 return;
             }
         }
-        const auto at = core::Take_Settings_Read(app, core::reply::TempRanges, mid(b, 7, 2));
-        if (!at) {
-            app.setStatus(kUnasked);
+        const auto at = takeRead(app, core::reply::TempRanges);
+        if (!at) return;
+        if (!showing(app, 35, *at)) {
+            app.setStatus(kNotShown);
             return;
         }
         app.setStatus(kTempReadDone);
-        core::SettingsView* v = core::settingsView(app, 35);
-        if (v && v->shownSelection() == *at) app.entries.call("Rcv_E101_TM");
+        app.entries.call("Rcv_E101_TM");
     } else if (sub == QLatin1String("AG")) {
         if (!checked(app, b, 56)) return;
         fileReply(app, SettingsKind::ALRM_GRP, core::reply::AlarmOrder, kReadDone, [&] { return flagLines(b, 6); });

@@ -23,6 +23,11 @@ using core::SettingsSelection;
 const QString kReadDone = QStringLiteral("  読み取り完了");
 const QString kBadReply = QStringLiteral("  受信データ異常のため破棄しました");
 const QString kUnasked = QStringLiteral("  要求していない読み取りデータを破棄しました");
+const QString kUnclear =
+    QStringLiteral("  先に送った読み取りの応答と区別できないため破棄しました　もう一度読み取ってください");
+const QString kSavedNotShown = QStringLiteral("  表示されていない設定の読み取りデータを保存しました");
+const QString kNotShown = QStringLiteral("  読み取った設定が表示されていないため破棄しました");
+const QString kGivenUp = QStringLiteral("  応答がないため読み取りを中止しました　もう一度読み取ってください");
 
 QByteArray fixture(const QString& name) {
     QFile f(QStringLiteral(PRADNEX_FIXTURES "/settings/replies/") + name);
@@ -64,6 +69,15 @@ struct Form35 : StandIn<35> {
 struct Form28 : StandIn<28> {
     explicit Form28(core::App&) : StandIn(2, 2) {}
 };
+// Any settings window, by its number.
+class AnyView : public ui::Window, public core::SettingsView {
+public:
+    explicit AnyView(int number) : ui::Window(number, "stand-in"), MSFlexGrid1(*this, "MSFlexGrid1", 17, 26) {}
+    ui::Grid& settingsGrid() override { return MSFlexGrid1; }
+    SettingsSelection shownSelection() const override { return shown; }
+    ui::Grid MSFlexGrid1;
+    SettingsSelection shown;
+};
 
 class UnitReplies : public testkit::AppTest {
 protected:
@@ -75,6 +89,11 @@ protected:
     void receive(const QByteArray& body) { port->inject(mlink::Master_Frame(QString::fromLatin1(body))); }
     void spy(const char* name) {
         app().entries.set(name, [this, name] { calls.push_back(std::string(name) + ":" + g().Rcv_Buf.toStdString()); });
+    }
+    AnyView& openView(SettingsKind kind) {
+        const int form = core::settingsForm(kind);
+        app().forms.registerFactory(form, [form](core::App&) { return std::make_unique<AnyView>(form); });
+        return dynamic_cast<AnyView&>(*app().forms.showByNumber(form));
     }
     mlink::MemoryCommPort* port = nullptr;
     std::vector<std::string> calls;
@@ -110,6 +129,7 @@ TEST_F(UnitReplies, SettingsRepliesRewriteTheirFileByteForByte) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const QString name = QString::fromLatin1(c.name);
+        openView(c.kind).shown = c.at;
         core::Record_Settings_Read(app(), c.reply, c.at);
         g().Status_Msg.clear();
         receive(fixture(name + ".body"));
@@ -159,6 +179,108 @@ TEST_F(UnitReplies, ReplyIsFiledUnderTheReadThatAskedNotUnderTheBlockShownNow) {
     EXPECT_EQ(w.MSFlexGrid1.TextMatrix(2, 7), QStringLiteral("ＯＮ"));
 }
 
+// The reply names neither the group nor the half day it answers: a read
+// whose answer was lost must not have a later read's answer filed under it.
+TEST_F(UnitReplies, AReplyIsFiledOnlyUnderTheReadThatAskedForIt) {
+    const auto s = [](const char* grp, const char* sel, const char* half = "") {
+        return SettingsSelection{grp, sel, half};
+    };
+    const QByteArray ld = "E401LD01" + QByteArray("12").repeated(96);
+    const QByteArray ag = "E101AG03" + QByteArray("10000000").repeated(6);
+    const QByteArray on = "E101ON0311110000";
+    struct Read {
+        int afterMs;  // since the step before
+        SettingsSelection at;
+    };
+    struct Case {
+        const char* what;
+        QString reply;
+        SettingsKind kind;
+        std::vector<Read> reads;  // the window shows each one as it is read
+        int replyAfterMs;
+        std::vector<QByteArray> replies;
+        std::optional<SettingsSelection> shownAtReply;  // the operator moved on
+        std::optional<SettingsSelection> filed;         // none: no file written
+        QString status;                                 // after the last reply
+    };
+    const Case cases[] = {
+        {"lost morning reply, then the afternoon read", core::reply::LoadSchedule, SettingsKind::LOADTM,
+         {{0, s("01", "1", "AM")}, {1600, s("01", "1", "PM")}}, 300, {ld}, {}, {}, kUnclear},
+        {"late morning reply, then the afternoon's", core::reply::LoadSchedule, SettingsKind::LOADTM,
+         {{0, s("01", "1", "AM")}, {1600, s("01", "1", "PM")}}, 300, {ld, ld}, {}, {}, kUnasked},
+        {"lost group 01 reply, then group 02", core::reply::AlarmOrder, SettingsKind::ALRM_GRP,
+         {{0, s("01", "3")}, {2000, s("02", "3")}}, 300, {ag}, {}, {}, kUnclear},
+        {"a stale read past its time", core::reply::ControlOnOff, SettingsKind::CONTOFF,
+         {{0, s("01", "3")}, {16000, s("02", "3")}}, 300, {on}, {}, s("02", "3"), kReadDone},
+        {"answered after its give-up", core::reply::ControlOnOff, SettingsKind::CONTOFF, {{0, s("01", "3")}}, 6000,
+         {on}, {}, s("01", "3"), kReadDone},
+        {"answered after 15 s", core::reply::ControlOnOff, SettingsKind::CONTOFF, {{0, s("01", "3")}}, 15000, {on},
+         {}, {}, kUnasked},
+        {"answered while another block is shown", core::reply::ControlOnOff, SettingsKind::CONTOFF,
+         {{0, s("01", "3")}}, 300, {on}, s("01", "4"), s("01", "3"), kSavedNotShown},
+    };
+    const QByteArray untouched = "untouched\r\n";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        g().Settings_Reads.clear();
+        AnyView& view = openView(c.kind);
+        SettingsSelection* shown = &view.shown;
+        std::vector<QString> files;
+        for (const Read& r : c.reads) files.push_back(*core::settingsPath(c.kind, r.at));
+        if (c.shownAtReply) files.push_back(*core::settingsPath(c.kind, *c.shownAtReply));
+        for (const QString& f : files) t.writeRaw(f, untouched);
+
+        for (const Read& r : c.reads) {
+            t.advance(r.afterMs);
+            *shown = r.at;
+            core::Record_Settings_Read(app(), c.reply, r.at);
+        }
+        t.advance(c.replyAfterMs);
+        if (c.shownAtReply) *shown = *c.shownAtReply;
+        for (const QByteArray& body : c.replies) receive(body);
+        EXPECT_EQ(g().Status_Msg, c.status);
+        const QString filed = c.filed ? *core::settingsPath(c.kind, *c.filed) : QString();
+        for (const QString& f : files) EXPECT_EQ(t.readRaw(f) != untouched, f == filed) << f.toStdString();
+
+        // Nothing is left waiting that would take the answer of a fresh read.
+        const SettingsSelection again = c.reads.back().at;
+        *shown = again;
+        t.writeRaw(*core::settingsPath(c.kind, again), untouched);
+        core::Record_Settings_Read(app(), c.reply, again);
+        receive(c.replies.front());
+        EXPECT_NE(t.readRaw(*core::settingsPath(c.kind, again)), untouched);
+        EXPECT_EQ(g().Status_Msg, kReadDone);
+        EXPECT_NE(view.MSFlexGrid1.TextMatrix(1, 2), QString());
+    }
+}
+
+TEST_F(UnitReplies, AReadWithoutAnswerGivesUpAndSaysSoWhereItIsShown) {
+    auto& w = app().forms.show<Form16>();
+    w.shown = {"01", "2", ""};
+    core::Record_Settings_Read(app(), core::reply::AlarmOrder, w.shown);
+    g().Status_Msg = "reading";
+    t.advance(4999);
+    EXPECT_EQ(g().Status_Msg, QStringLiteral("reading"));
+    t.advance(1);
+    EXPECT_EQ(g().Status_Msg, kGivenUp);
+
+    // The operator moved on to another block: its text stays.
+    core::Record_Settings_Read(app(), core::reply::AlarmOrder, w.shown);
+    w.shown = {"01", "5", ""};
+    g().Status_Msg = "block 5";
+    t.advance(5000);
+    EXPECT_EQ(g().Status_Msg, QStringLiteral("block 5"));
+
+    // A register says it on its label.
+    auto& f47 = app().forms.show<Form47>();
+    f47.shown = {"01", "4", ""};
+    f47.Label1.setCaption("reading");
+    core::Record_Settings_Read(app(), core::reply::LoadSkip, f47.shown);
+    t.advance(5000);
+    EXPECT_EQ(f47.Label1.Caption(), QStringLiteral("応答なし"));
+    EXPECT_EQ(g().Status_Msg, kGivenUp);
+}
+
 TEST_F(UnitReplies, RepliesNoReadAskedForTouchNoFile) {
     const QString block3 = QStringLiteral("C:\\ZRDAT\\ZR1\\GRP01\\CONTOFF3.TXT");
     receive("E101ON0311111111");
@@ -166,19 +288,19 @@ TEST_F(UnitReplies, RepliesNoReadAskedForTouchNoFile) {
     EXPECT_EQ(g().Status_Msg, kUnasked);
 }
 
-TEST_F(UnitReplies, TheEchoPicksTheReadFirstThenTheOldestReadOfThatKind) {
+TEST_F(UnitReplies, TheEchoPicksTheReadFirstAndTwoUnechoedReadsAreNotGuessedAt) {
     struct Case {
         const char* what;
         std::vector<const char*> reads;  // blocks read, oldest first
         std::vector<const char*> echoes;  // one reply each, in order
-        std::vector<const char*> filed;   // block each reply was filed under; "" dropped
+        std::vector<const char*> filed;   // block each reply was filed under; "" dropped, "?" dropped as unclear
     };
     const Case cases[] = {
         {"echo matches", {"3"}, {"03"}, {"3"}},
         {"echo differs, one read waits", {"3"}, {"07"}, {"3"}},
         {"echo not a number", {"3"}, {"x "}, {"3"}},
         {"two reads: echo first, then the oldest", {"3", "5"}, {"05", "09"}, {"5", "3"}},
-        {"two reads, neither echoed", {"3", "5"}, {"01", "01"}, {"3", "5"}},
+        {"two reads, neither echoed", {"3", "5"}, {"01", "01"}, {"?", ""}},
         {"none waits", {}, {"03"}, {""}},
         {"more replies than reads", {"4"}, {"08", "04"}, {"4", ""}},
     };
@@ -193,8 +315,8 @@ TEST_F(UnitReplies, TheEchoPicksTheReadFirstThenTheOldestReadOfThatKind) {
             const QByteArray flags = QByteArray("1000000") + char('1' + i);
             receive("E101ON" + QByteArray(c.echoes[i]) + flags);
             const QString filed = QString::fromLatin1(c.filed[i]);
-            if (filed.isEmpty()) {
-                EXPECT_EQ(g().Status_Msg, kUnasked) << i;
+            if (filed.isEmpty() || filed == QLatin1String("?")) {
+                EXPECT_EQ(g().Status_Msg, filed.isEmpty() ? kUnasked : kUnclear) << i;
                 continue;
             }
             EXPECT_EQ(t.readRaw(QStringLiteral("C:\\ZRDAT\\ZR1\\GRP01\\CONTOFF") + filed + QStringLiteral(".TXT")),
@@ -202,7 +324,8 @@ TEST_F(UnitReplies, TheEchoPicksTheReadFirstThenTheOldestReadOfThatKind) {
                 << i;
         }
         EXPECT_EQ(QDir(t.real(QStringLiteral("C:\\ZRDAT\\ZR1\\GRP01"))).entryList({QStringLiteral("CONTOFF*")}).size(),
-                  static_cast<qsizetype>(std::count_if(c.filed.begin(), c.filed.end(), [](const char* f) { return *f; })));
+                  static_cast<qsizetype>(std::count_if(c.filed.begin(), c.filed.end(),
+                                                            [](const char* f) { return *f && *f != '?'; })));
         ASSERT_EQ(g().Settings_Reads.size(), 1u);
         EXPECT_EQ(g().Settings_Reads.front().reply, core::reply::AlarmOnOff);
     }
@@ -381,6 +504,7 @@ TEST_F(UnitReplies, RegisterRepliesFillTheWindowThatAskedAndWriteNoFile) {
         "E401SK04"
         "11111111");
     EXPECT_EQ(f47.MSFlexGrid1.TextMatrix(1, 6), QStringLiteral("0"));
+    EXPECT_EQ(g().Status_Msg, kNotShown);
     EXPECT_TRUE(QDir(t.real("C:\\ZRDAT\\ZR4\\GRP01")).entryList(QDir::Files).isEmpty());
 }
 
@@ -397,6 +521,13 @@ TEST_F(UnitReplies, TemperatureRangesGoToTheWindowThatAsked) {
     receive(body);
     EXPECT_EQ(calls, std::vector<std::string>{"Rcv_E101_TM:" + body.toStdString()});
     EXPECT_EQ(g().Status_Msg, QStringLiteral("  温度データ読み取り完了 "));
+
+    // Answered after the operator picked another channel: nothing is filled or said done.
+    core::Record_Settings_Read(app(), core::reply::TempRanges, w.shown);
+    w.shown = {"01", "8", ""};
+    receive(body);
+    EXPECT_EQ(calls.size(), 1u);
+    EXPECT_EQ(g().Status_Msg, kNotShown);
 }
 
 TEST_F(UnitReplies, TemperatureRangesWithABadFieldAreDropped) {

@@ -154,6 +154,21 @@ TEST_F(AlarmOrderTest, ReplyFillsTheBlockReadAndOnlyRefreshesWhileItIsShown) {
     EXPECT_EQ(stage(w, 2), QStringList(8, QString()));
 }
 
+TEST_F(AlarmOrderTest, AReadWithoutAnswerIsGivenUpOnTheStatusBar) {
+    Form16& w = open();
+    w.Command2.click();
+    t.advance(4900);
+    EXPECT_EQ(w.StatusBar1.Panel(2), QStringLiteral("警報順序データ読み込み中"));
+    t.advance(300);
+    EXPECT_EQ(w.StatusBar1.Panel(2),
+              QStringLiteral("  応答がないため読み取りを中止しました　もう一度読み取ってください"));
+    // The answer came late after all: it is the only read it can answer.
+    reply("E101AG01" + QByteArray("11110000").repeated(6));
+    t.advance(200);
+    EXPECT_EQ(w.StatusBar1.Panel(2), QStringLiteral("  読み取り完了"));
+    EXPECT_EQ(stage(w, 2), (QStringList{kOn, kOn, kOn, kOn, kOff, kOff, kOff, kOff}));
+}
+
 TEST_F(AlarmOrderTest, BlockPickLabelsReadsItsFileAndNamesItsFrames) {
     names(QStringLiteral("01"), 9, {QStringLiteral("八十一号")});
     t.writeRaw(QStringLiteral("C:\\ZRDAT\\ZR1\\GRP01\\ALRM_GRP11.TXT"), "00000001\r\n");

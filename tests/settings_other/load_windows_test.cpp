@@ -242,7 +242,8 @@ TEST_F(LoadWindowsTest, ScheduleReplyIsFiledUnderItsReadAndRefreshesOnlyThatHalf
     data[9] = '1';    // load 2, half hour 2
     data[191] = '2';  // load 8, half hour 24
     reply("E401LD02" + data);
-    EXPECT_EQ(g().Status_Msg, QStringLiteral("  読み取り完了"));
+    // Stored for the morning, but the afternoon is on screen: not "done".
+    EXPECT_EQ(g().Status_Msg, QStringLiteral("  表示されていない設定の読み取りデータを保存しました"));
     const QByteArray zeros = QByteArray(24, '0') + "\r\n";
     EXPECT_EQ(raw(loadFile("LOADTM2AM.TXT")), zeros + "010000000000000000000000\r\n" + zeros + zeros + zeros + zeros +
                                                   zeros + "000000000000000000000002\r\n");
