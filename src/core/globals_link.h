@@ -2,6 +2,7 @@
 #include <QByteArray>
 #include <QString>
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "core/dialogs.h"
@@ -33,6 +34,10 @@ struct LinkGlobals {
     };
     std::vector<LaterBox> Box_Queue;
     ui::OwnedTimer Box_Timer;
+    // The later box on show, while it stands: the queue waits for its answer.
+    std::optional<LaterBox> Box_Shown;
+    // The queue waits for the frame being dispatched (a handler's own box).
+    bool Box_After_Dispatch = false;
 
     // Port and speed indexes as Open_Com_Port last read them (the link set-up window shows them).
     int Com_Port_Index = 0;

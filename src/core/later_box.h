@@ -12,18 +12,24 @@ namespace core {
 
 class App;
 
-// Shows `p` after the running handler. A box with a `noteFile` is one the
-// operator must see even when the console stops first: the caller has kept
-// its text there (Keep_Box_Note); it is shown only while that file is there
-// and the file goes once the box has been answered, so it shows once.
+// Shows `p` after the running handler. A failure told again while a box of
+// the same text and title stands or waits is told once: a download failing
+// every half hour over a weekend leaves one box, not a hundred. A box with a
+// `noteFile` is one the operator must see even when the console stops first:
+// the caller has kept its text there (Keep_Box_Note); it is shown only while
+// that file is there and the file goes once the box has been answered.
 void Box_Later(App& app, const Prompt& p, const QString& noteFile = {});
 
-// Keeps a warning box's text in `noteFile` and shows it after the running
-// handler; false when the file could not be written (the box still shows).
-bool Keep_Box_Note(App& app, const QString& noteFile, const QString& text, const QString& title);
+// Keeps a box's text in a note of its own: `notePrefix` and a number after
+// those of the notes still kept, ".TXT" (C:\ZRDAT\LOGNOTE1.TXT). Its path,
+// or empty when it could not be written.
+QString Keep_Box_Note(App& app, const QString& notePrefix, const QString& text);
 
-// At start-up: the box kept in `noteFile` that an earlier run did not get to
-// show, if any.
-void Show_Kept_Box(App& app, const QString& noteFile, const QString& title);
+// At start-up: the warning boxes kept under `notePrefix` that an earlier run
+// did not get to show, oldest first.
+void Show_Kept_Boxes(App& app, const QString& notePrefix, const QString& title);
+
+// The receiver has dispatched its frame: boxes that waited for it come now.
+void Boxes_After_Dispatch(App& app);
 
 }  // namespace core

@@ -186,10 +186,8 @@ void toSlaveLogs(App& app) {
 void monthNext(App& app, const core::Transfer& x) {
     auto& g = app.g;
     if (x.job && x.jobStep == QLatin1String("DM3")) {
-        const QDate next = QDate::fromString(g.Dmnd_Date, QStringLiteral("yyyy/MM/dd"));
-        // From the next month's first day on (a job on the 1st too), that
-        // month follows, and the slave logs of both months after it.
-        if (next.isValid() && app.clock.now().date() >= next) {
+        // The next month follows, and the slave logs of both months after it.
+        if (Job_Goes_On_To_Next_Month(app)) {
             g.Dl_YY = mid(g.Dmnd_Date, 3, 2);
             g.Dl_MM = mid(g.Dmnd_Date, 6, 2);
             g.Dl_DD = QStringLiteral("01");

@@ -98,8 +98,15 @@ void watchExpired(App& app) {
     auto& g = app.g;
     core::Transfer& x = g.Xfer;
     if (x.kind != core::TransferKind::History) return;
-    if (x.pageResent >= kPageResends || !Port_Ready(app, false)) {
+    if (x.pageResent >= kPageResends) {
         giveUp(app);
+        return;
+    }
+    if (!app.port || !app.port->PortOpen()) {
+        // Told once the watch's handling is over, as every download failure is.
+        giveUp(app);
+        core::Box_Later(app, {QStringLiteral("ﾀﾞｳﾝﾛｰﾄﾞ通信不良です"), QStringLiteral("ダウンロード不良"),
+                              core::Buttons::OK, core::Icon::Warning, false});
         return;
     }
     ++x.pageResent;

@@ -1,5 +1,7 @@
 // The daily job: the daily check (Timer9), the step runner (Timer3) and the
 // two demand starters they call.
+#include <algorithm>
+
 #include "core/services.h"
 #include "download/services.h"
 
@@ -79,9 +81,9 @@ bool owingStep(const QString& seq) {
 // failed jobs from one last logged day the console gives those days up.
 constexpr int kMissedJobsBeforeMovingOn = 3;
 
-// Where the box of a move-on waits until the operator has seen it, over a
-// stop of the console too.
-const QString kMoveOnNote = QStringLiteral("C:\\ZRDAT\\LOGNOTE.TXT");
+// Where the box of each move-on waits until the operator has seen it, over a
+// stop of the console too: C:\ZRDAT\LOGNOTE1.TXT, LOGNOTE2.TXT, ...
+const QString kMoveOnNotes = QStringLiteral("C:\\ZRDAT\\LOGNOTE");
 const QString kFailTitle = QStringLiteral("ダウンロード不良");
 
 QDate firstOfMonth(const QDate& d) { return QDate(d.year(), d.month(), 1); }
@@ -95,20 +97,32 @@ bool writeLogDay(App& app, const QDate& day) {
 
 // The month of the last logged day is given up: LOGDAY.TXT moves to the next
 // month (today when it is this month), the months owed after it left to the
-// nights to come, and the operator learns which days to fetch by hand.
+// nights to come, and the operator learns which days to fetch by hand. When
+// what failed was this month's air-conditioner logs, the month before came
+// whole that night: this month's logs are what is given up.
 void moveOn(App& app) {
     const QDate today = app.clock.now().date();
     const auto from = core::Log_Day_Date(app.files.firstLine(kLogDay));
     if (!from) return;
     const QDate next = firstOfMonth(*from).addMonths(1);
-    const QDate to = next > today ? today : next;
-    if (!writeLogDay(app, to)) return;
-    if (app.files.exists(core::kLogMissPath) && !app.files.remove(core::kLogMissPath)) core::Log_File_Failed(app);
+    const bool thisMonthsLogs = app.g.Auto_Seq == QLatin1String("KLG3ADD") && next == firstOfMonth(today);
+    const QDate to = next > today || thisMonthsLogs ? today : next;
+    const QDate first = thisMonthsLogs ? next : *from;
     const QString text = QStringLiteral("自動ﾀﾞｳﾝﾛｰﾄﾞが") + QString::number(kMissedJobsBeforeMovingOn) +
-                         QStringLiteral("回続けて完了しませんでした。\n") + from->toString(kDateFormat) +
-                         QStringLiteral(" から ") + to.addDays(-1).toString(kDateFormat) +
-                         QStringLiteral(" までのﾃﾞｰﾀは取得できていません。\n手動でﾀﾞｳﾝﾛｰﾄﾞしてください。");
-    core::Keep_Box_Note(app, kMoveOnNote, text, kFailTitle);
+                         QStringLiteral("回続けて完了しませんでした。\n") + first.toString(kDateFormat) +
+                         QStringLiteral(" から ") + std::max(first, to.addDays(-1)).toString(kDateFormat) +
+                         (thisMonthsLogs ? QStringLiteral(" までの空調子機ﾃﾞｰﾀは") : QStringLiteral(" までのﾃﾞｰﾀは")) +
+                         QStringLiteral("取得できていません。\n手動でﾀﾞｳﾝﾛｰﾄﾞしてください。");
+    // The note before the move: a stop between the two leaves a box to show,
+    // never days given up untold.
+    const QString note = core::Keep_Box_Note(app, kMoveOnNotes, text);
+    if (!writeLogDay(app, to)) {
+        // Nothing was given up: the next night fetches those days again.
+        if (!note.isEmpty()) app.files.remove(note);
+        return;
+    }
+    if (app.files.exists(core::kLogMissPath) && !app.files.remove(core::kLogMissPath)) core::Log_File_Failed(app);
+    core::Box_Later(app, {text, kFailTitle, core::Buttons::OK, core::Icon::Warning, false}, note);
 }
 
 // Runs a job step's starter; a step that does not start ends the job, so
@@ -176,12 +190,23 @@ void Job_Failed(App& app) {
     if (core::Log_Day_Missed(app) >= kMissedJobsBeforeMovingOn) moveOn(app);
 }
 
-void Show_Move_On_Box(App& app) { core::Show_Kept_Box(app, kMoveOnNote, kFailTitle); }
+void Show_Move_On_Box(App& app) { core::Show_Kept_Boxes(app, kMoveOnNotes, kFailTitle); }
 
 void Job_Panel(App& app, const QString& text) {
     // A failed job's text stays until the operator clicks it away.
     if (core::Form1* f = app.form1(); f && f->StatusBar1.Panel(2).endsWith(core::kJobFailedText)) return;
     app.setPanel2(text);
+}
+
+bool Job_Goes_On_To_Next_Month(App& app) {
+    const QDate today = app.clock.now().date();
+    const QDate next = QDate::fromString(app.g.Dmnd_Date, kDateFormat);
+    if (!next.isValid() || today < next) return false;
+    if (today > next) return true;
+    // On that month's first day a night that owed yesterday only ends with
+    // the month before; one that owes more fetches the slave logs it owes.
+    const auto logged = core::Log_Day_Date(app.g.Log_Day);
+    return logged && *logged < today.addDays(-1);
 }
 
 bool Job_Months_Fetched(App& app) {

@@ -107,6 +107,11 @@ void Job_Failed(core::App& app);
 void Show_Move_On_Box(core::App& app);
 // Main panel 2 := text for a job's transfer, unless it shows a failed job.
 void Job_Panel(core::App& app, const QString& text);
+// The month of the last logged day is in: whether the job goes on to the
+// next month's demand data and the slave logs of both. From the day after
+// that month's first day on; on the first day itself only for a night that
+// owes more than yesterday.
+bool Job_Goes_On_To_Next_Month(core::App& app);
 // The job fetched the demand and slave logs of its two months: LOGDAY.TXT
 // names the first day not fetched (today, or the first day of the next month
 // owed, for the next night). False when it could not be written.

@@ -35,6 +35,7 @@ void takeChar(App& app, unsigned char c) {
         g.Rcv_Dispatching = 1;
         Reply_Dispatch(app);
         g.Rcv_Dispatching = 0;
+        core::Boxes_After_Dispatch(app);
         g.Rcv_Buf.clear();
         g.Rcv_Bytes.clear();
         g.Rcv_In_Frame = 0;

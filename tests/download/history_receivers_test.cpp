@@ -157,6 +157,24 @@ TEST_F(HistoryTransferTest, TenSecondsOfSilenceAskAgainAndTheFourthGivesUpWithNo
     EXPECT_TRUE(download::Start_Rireki_Page_Get(app(), QStringLiteral("01")));
 }
 
+// The port gone while a page runs: the watch gives the page up, and its box
+// comes once that is done, never from inside the watch.
+TEST_F(HistoryTransferTest, ThePortGoneWhileAPageRunsIsToldAfterTheWatchHasGivenUp) {
+    ASSERT_TRUE(download::Start_Rireki_Page_Get(app(), QStringLiteral("01")));
+    port->setPortOpen(false);
+    bool pageOver = false;
+    t.dialogs().whileOpen = [&](const core::Prompt&) {
+        pageOver = g().Xfer.kind == core::TransferKind::None && f->Timer5.Enabled();
+    };
+    t.advance(10000);
+    EXPECT_TRUE(t.dialogs().prompts.empty());
+    t.advance(1);
+    ASSERT_EQ(t.dialogs().prompts.size(), 1u);
+    EXPECT_EQ(t.dialogs().prompts[0].text, QStringLiteral("ﾀﾞｳﾝﾛｰﾄﾞ通信不良です"));
+    EXPECT_EQ(t.dialogs().prompts[0].title, QStringLiteral("ダウンロード不良"));
+    EXPECT_TRUE(pageOver);
+}
+
 TEST_F(HistoryTransferTest, APageWhoseEndWasLostIsFiledFromTheAnswerToTheRequestAgain) {
     download::Start_Rireki_Page_Get(app(), QStringLiteral("01"));
     receive(QStringLiteral("RL02405121300A1  A3"));

@@ -2,6 +2,10 @@
 // whole, and more months owed than one job fetches.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <map>
+
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -31,16 +35,23 @@ int dayRequests(const Site& s) {
     return n;
 }
 
-// The night's job asks for October, the master falls silent in the middle of
-// its answer and the job gives up; the line then comes back.
-void failOctober(Site& s) {
-    const int before = requestsOf(s, "DMM1261001");
+// The night's job asks for a month (October unless said), the master falls
+// silent in the middle of its answer and the job gives up; the line then
+// comes back.
+void failOctober(Site& s, const QByteArray& request = "DMM1261001") {
+    const int before = requestsOf(s, request);
     // The night's check runs a minute after the period end labelled 02:00.
-    ASSERT_TRUE(s.runUntil([&] { return requestsOf(s, "DMM1261001") > before; }, 20 * 60 * 1000));
+    ASSERT_TRUE(s.runUntil([&] { return requestsOf(s, request) > before; }, 20 * 60 * 1000));
     s.run(300);
     s.master.command(QStringLiteral("silence on"));
     ASSERT_TRUE(s.runUntil([&] { return !download::Is_Busy(s.t.app()); }, 60000));
     s.master.command(QStringLiteral("silence off"));
+}
+
+QString givenUp(const char* from, const char* to, const char* what = "ﾃﾞｰﾀ") {
+    return QStringLiteral("自動ﾀﾞｳﾝﾛｰﾄﾞが3回続けて完了しませんでした。\n%1 から %2 までの%3は取得できていません。\n"
+                          "手動でﾀﾞｳﾝﾛｰﾄﾞしてください。")
+        .arg(QLatin1String(from), QLatin1String(to), QString::fromUtf8(what));
 }
 
 QString panel2(Site& s) { return s.t.app().form1()->StatusBar1.Panel(2); }
@@ -206,6 +217,46 @@ TEST(DailyJobNights, AMonthInWholeIsPassedWhenTheSecondFails) {
     EXPECT_FALSE(s.t.app().files.exists(kLogMiss));
 }
 
+// The third failed night fails at this month's air-conditioner logs, after
+// November came whole: those are what is given up, not November.
+TEST(DailyJobNights, ThisMonthsAirConditionerLogsFailingTheThirdNightAreWhatIsGivenUp) {
+    Site s("2026/11/20\r\n");
+    s.t.writeRaw(kLogMiss, "2026/11/20,2\r\n");
+    s.start(QDateTime(kToday, QTime(2, 5)));
+    ASSERT_TRUE(s.runUntil([&] { return logMonthsAsked(s).contains("12"); }, kJobMs));
+    s.master.command(QStringLiteral("silence on"));
+    ASSERT_TRUE(s.runUntil([&] { return !download::Is_Busy(s.t.app()); }, 60000));
+    s.master.command(QStringLiteral("silence off"));
+    s.run(100);
+    EXPECT_TRUE(s.filed(QStringLiteral("C:\\GRP01\\ZR1\\Y2026\\M11\\CH01\\DAY30.TXT")));
+    ASSERT_EQ(s.t.dialogs().prompts.size(), 1u);
+    EXPECT_EQ(s.t.dialogs().prompts[0].text, givenUp("2026/12/01", "2026/12/16", "空調子機ﾃﾞｰﾀ"));
+    EXPECT_EQ(s.t.readRaw(download::kLogDay), QByteArray("2026/12/17\r\n"));
+    EXPECT_FALSE(s.t.app().files.exists(kLogMiss));
+}
+
+// The routine night on the 1st (LOGDAY.TXT yesterday) fetches the month
+// before's demand data and ends; a catch-up on the 1st fetches what it owes,
+// the air-conditioner logs of both months too.
+TEST(DailyJobNights, TheRoutineFirstEndsWithTheMonthBeforeACatchUpFetchesItsLogs) {
+    const QDate first(2026, 12, 1);
+    {
+        Site s("2026/11/30\r\n");
+        s.start(QDateTime(first, QTime(2, 5)));
+        ASSERT_TRUE(s.runUntil([&] { return requestsOf(s, "DMM1261101") > 0; }, kJobMs));
+        ASSERT_TRUE(s.runUntil([&] { return !download::Is_Busy(s.t.app()); }, kJobMs));
+        s.run(10 * 60 * 1000);
+        EXPECT_TRUE(s.filed(download::Dmday_Archive(26, 11, 30)));
+        EXPECT_EQ(monthsAsked(s), (QList<QByteArray>{"DMM1261101"}));
+        for (const auto& r : s.master.requests()) EXPECT_FALSE(r.body.contains("GL")) << r.body.toStdString();
+    }
+    Site s("2026/11/29\r\n");
+    s.start(QDateTime(first, QTime(2, 5)));
+    ASSERT_TRUE(jobLeaves(s, "2026/12/01\r\n"));
+    EXPECT_EQ(monthsAsked(s), (QList<QByteArray>{"DMM1261101", "DMM1261201"}));
+    EXPECT_EQ(logMonthsAsked(s), (QList<QByteArray>{"11", "12"}));
+}
+
 // LOGMISS.TXT and LOGDAY.TXT that cannot be written (a folder of that name):
 // the box and the status name the file, every night.
 TEST(DailyJobNights, JobFilesThatCannotBeWrittenAreTold) {
@@ -267,6 +318,68 @@ TEST(DailyJobNights, AMoveOnsBoxSurvivesAStop) {
     s.start(QDateTime(kToday, QTime(9, 10)));
     s.run(5000);
     EXPECT_TRUE(s.t.dialogs().prompts.empty());
+}
+
+}  // namespace
+
+namespace {
+
+// A second move-on while nobody has answered the first: both boxes come, one
+// after the other, and a console stopped while the first stands shows both
+// at its next start.
+TEST(DailyJobNights, EveryMoveOnsBoxIsShownAlsoWhileOneStandsAndAfterAStop) {
+    Site s;
+    s.t.writeRaw(kLogMiss, "2026/10/05,2\r\n");
+    s.start(QDateTime(kToday, QTime(2, 5)));
+    // ZRDAT's files as a stop while the first box stands would leave them.
+    std::map<QString, QByteArray> stopped;
+    s.t.dialogs().whileOpen = [&](const core::Prompt&) {
+        if (s.t.dialogs().prompts.size() != 1) return;
+        // November has failed twice already, and fails the next night too.
+        s.t.writeRaw(kLogMiss, "2026/11/01,2\r\n");
+        s.clock(QDateTime(kToday.addDays(1), QTime(2, 20)));
+        failOctober(s, "DMM1261101");
+        ASSERT_EQ(s.t.readRaw(download::kLogDay), QByteArray("2026/12/01\r\n"));
+        for (const QString& name : QDir(s.t.real(QStringLiteral("C:\\ZRDAT"))).entryList(QDir::Files))
+            stopped[name] = s.t.readRaw(QStringLiteral("C:\\ZRDAT\\") + name);
+    };
+    failOctober(s);
+    s.run(100);
+    s.t.dialogs().whileOpen = nullptr;
+    const QStringList both{givenUp("2026/10/05", "2026/10/31"), givenUp("2026/11/01", "2026/11/30")};
+    QStringList shown;
+    for (const auto& p : s.t.dialogs().prompts) shown << p.text;
+    EXPECT_EQ(shown, both);
+    ASSERT_FALSE(stopped.empty());
+
+    Site again;
+    for (const auto& [name, bytes] : stopped) again.t.writeRaw(QStringLiteral("C:\\ZRDAT\\") + name, bytes);
+    again.start(QDateTime(kToday.addDays(1), QTime(9, 0)));
+    again.run(5000);
+    shown.clear();
+    for (const auto& p : again.t.dialogs().prompts) shown << p.text;
+    EXPECT_EQ(shown, both);
+}
+
+}  // namespace
+
+namespace {
+
+// Kept notes at start-up are read as picked files are: a pipe or a huge file
+// in a note's place neither holds the start-up nor shows; a good note does.
+TEST(DailyJobNights, KeptNotesThatAreNoSmallPlainFilesAreLeftAlone) {
+    testkit::TestApp t;
+    const QString notes = QStringLiteral("C:\\ZRDAT\\LOGNOTE");
+    QByteArray huge;
+    while (huge.size() < 20 * 1024 * 1024) huge += "0123456789012345678901234567890123456789\r\n";
+    t.writeRaw(notes + QStringLiteral(".TXT"), huge);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(t.real(notes + QStringLiteral("1.TXT"))).constData(), 0600), 0);
+    t.writeRaw(notes + QStringLiteral("2.TXT"), core::toSjis(QStringLiteral("一行目\r\n二行目\r\n")));
+    download::Show_Move_On_Box(t.app());
+    t.advance(1);
+    ASSERT_EQ(t.dialogs().prompts.size(), 1u);
+    EXPECT_EQ(t.dialogs().prompts[0].text, QStringLiteral("一行目\n二行目"));
+    EXPECT_FALSE(t.app().files.exists(notes + QStringLiteral("2.TXT")));
 }
 
 }  // namespace

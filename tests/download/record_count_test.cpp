@@ -90,7 +90,7 @@ TEST_F(DemandCountTest, ALineThatAlwaysLosesGivesUpAfterThreeResends) {
 // Today at 10:05 stops at slot 20. A master that ends today itself, one
 // record short of that, has it read again; three readings in a row that agree
 // (but for the last record, whose half hour may still run) file the third.
-TEST_F(DemandCountTest, TodayEndedWithoutTheHalfHourInProgressIsReadTwice) {
+TEST_F(DemandCountTest, TodayEndedWithoutTheHalfHourInProgressIsFiledOnceThreeReadingsAgree) {
     open();
     dayStart(10);
     // Slots 0-18 but `lost`, (slot 19 when one was lost,) then `last`.
