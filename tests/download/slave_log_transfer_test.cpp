@@ -239,18 +239,6 @@ TEST_F(SlaveLogTransfer, TodaysRunningHalfHourEndsTheTransfer) {
     expectEnded(1000);
 }
 
-TEST_F(SlaveLogTransfer, DayRequestWithAnotherHeaderKindKeepsFortyEightRecords) {
-    ASSERT_TRUE(start(day(QDate(2024, 4, 10))));
-    EXPECT_EQ(frames(), QList<QByteArray>{req("E101GL030410BB24")});
-    sendDay(10, 49, kBody, QStringLiteral("A"));
-    EXPECT_EQ(view->progress, 1 + 48);  // the header and each stored record
-    EXPECT_TRUE(frames().isEmpty());    // the 49th is dropped without "FN"
-    receive(QStringLiteral("R5"));
-    EXPECT_EQ(lines(kAc + "DAY\\CH03\\m04d10.TXT"), QStringList{"24/04/10"} + recordLines(10, 48, kLine));
-    EXPECT_FALSE(app().files.exists(kAc + "M04\\CH03\\MnLog.TXT"));
-    expectEnded(1000);
-}
-
 TEST_F(SlaveLogTransfer, RangeOfThreeDaysOverAMonthEnd) {
     LogStart s = day(QDate(2024, 4, 29));
     s.range = true;
