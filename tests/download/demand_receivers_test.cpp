@@ -341,7 +341,7 @@ TEST_F(DemandFailureTest, AGiveUpInAJobEndsTheJobAndItsStepRunner) {
     ASSERT_EQ(g().Auto_Seq, QStringLiteral("DM3"));
     f.Timer3.restart(60000);  // a step armed meanwhile
     g().Unit_Kind = QStringLiteral("ZR1");
-    t.advance(11000);
+    t.advance(2000 + 3 * (2000 + 3000));  // the first wait, then three times "FN", the quiet wait and the resend
     EXPECT_EQ(sent().last(), QStringLiteral("FN"));
     EXPECT_EQ(f.StatusBar1.Panel(2), QStringLiteral("DM3  ﾀﾞｳﾝﾛｰﾄﾞ 不良"));
     EXPECT_TRUE(t.dialogs().prompts.empty());

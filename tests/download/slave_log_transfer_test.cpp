@@ -211,9 +211,9 @@ TEST_F(SlaveLogTransfer, EarlyEndAsksForTheRemainingDaysOneByOne) {
     ASSERT_TRUE(start(month(QDate(2024, 5, 1))));
     frames();
     // A header of another kind closes no day.
-    sendDay(1, 2, kBody, QStringLiteral("X"));
+    sendDay(1, 48, kBody, QStringLiteral("X"));
     receive(QStringLiteral("OK"));
-    EXPECT_EQ(lines(kAc + "DAY\\CH03\\m05d01.TXT"), QStringList{"24/05/01"} + recordLines(1, 2, kLine));
+    EXPECT_EQ(lines(kAc + "DAY\\CH03\\m05d01.TXT"), QStringList{"24/05/01"} + recordLines(1, 48, kLine));
     EXPECT_EQ(frames(), QList<QByteArray>{req("E101GL030502BB24")});
     EXPECT_EQ(view->status, QStringLiteral("子機_03: 24年05月02日_ﾀﾞｳﾝﾛｰﾄﾞ中"));
     EXPECT_EQ(lines(download::kKokiDayFile), QStringList{"24/05/02"});
@@ -224,7 +224,7 @@ TEST_F(SlaveLogTransfer, EarlyEndAsksForTheRemainingDaysOneByOne) {
     receive(QStringLiteral("OK"));
     EXPECT_EQ(lines(kAc + "DAY\\CH03\\m05d02.TXT"), QStringList{"24/05/02"} + recordLines(2, kToday, kLine));
     EXPECT_EQ(lines(kAc + "M05\\CH03\\MnLog.TXT"),
-              QStringList{"24/05"} + recordLines(1, 2, kLine) + recordLines(2, kToday, kLine));
+              QStringList{"24/05"} + recordLines(1, 48, kLine) + recordLines(2, kToday, kLine));
     expectEnded(1000);
 }
 
