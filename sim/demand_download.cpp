@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "sim/demand.h"
@@ -44,6 +46,17 @@ struct Answer {
     };
     std::vector<Loss> losses;
     int answers = 0;
+    // The next demand answer pauses this long after the "DK" of this day
+    // and then goes on; what the console sends from the pause to the end of
+    // that answer ("FN" or a request) is not heard until the answer ends, and
+    // a request heard so is served then.
+    int pauseDay = 0, pauseMs = 0;
+    bool deaf = false;
+    struct Held {
+        QDate first, last;
+        bool maxima = false;
+    };
+    std::optional<Held> held;
     int epoch = 0;
     bool active = false;
     bool maxima = false;
@@ -80,6 +93,14 @@ QByteArray blanked(const QByteArray& body) {
 }
 
 void step(MasterSim& s, const AnswerPtr& a, int epoch);
+void begin(MasterSim& s, const AnswerPtr& a, const QDate& first, const QDate& last, bool maxima);
+
+// The answer has run to its end: a request held during a pause is served now.
+void ended(MasterSim& s, const AnswerPtr& a) {
+    a->active = false;
+    a->deaf = false;
+    if (const auto h = std::exchange(a->held, std::nullopt)) begin(s, a, h->first, h->last, h->maxima);
+}
 
 // Whether this answer's record (1-48, 0 for the "DK") of `day` is lost on the line.
 bool lost(const Answer& a, const QDate& day, int record) {
@@ -100,8 +121,8 @@ void next(MasterSim& s, const AnswerPtr& a) {
 void step(MasterSim& s, const AnswerPtr& a, int epoch) {
     if (epoch != a->epoch || !a->active) return;
     if (a->next > a->last) {
-        a->active = false;
         if (a->maxima) s.send("DK");
+        ended(s, a);
         return;
     }
     if (a->stallAfter >= 0 && a->records >= a->stallAfter) {
@@ -127,9 +148,18 @@ void step(MasterSim& s, const AnswerPtr& a, int epoch) {
         ++a->slot;
     } else {
         sendUnlessLost(s, *a, 0, "DK");
+        const bool pause = !a->maxima && a->pauseMs > 0 && a->next.day() == a->pauseDay;
         a->slot = 0;
         a->next = a->next.addDays(1);
-        if (a->next > a->last) a->active = false;
+        if (a->next > a->last) {
+            ended(s, a);
+            return;
+        }
+        if (pause) {
+            a->deaf = true;
+            s.after(std::exchange(a->pauseMs, 0), [a, epoch](MasterSim& m) { step(m, a, epoch); });
+            return;
+        }
     }
     next(s, a);
 }
@@ -161,6 +191,10 @@ MasterSim::Handler demandHandler(const AnswerPtr& a, int codeLen, bool month) {
         const int dd = field(r.body, codeLen + 5, 2);
         const QDate first(2000 + yy, mm, month ? 1 : dd);
         const QDate last = month && first.isValid() ? first.addMonths(1).addDays(-1) : first;
+        if (a->deaf) {
+            a->held = Answer::Held{first, last, false};
+            return;
+        }
         begin(s, a, first, last, false);
     };
 }
@@ -201,10 +235,15 @@ void installDemandDownload(MasterSim& sim) {
     sim.onRequest("LDOYD", demandHandler(a, 5, false));
     sim.onRequest("MXD", [a](MasterSim& s, const Request& r) {
         const QDate first(2000 + field(r.body, 4, 2), field(r.body, 6, 2), 1);
-        begin(s, a, first, first.isValid() ? first.addMonths(1).addDays(-1) : first, true);
+        const QDate last = first.isValid() ? first.addMonths(1).addDays(-1) : first;
+        if (a->deaf) {
+            a->held = Answer::Held{first, last, true};
+            return;
+        }
+        begin(s, a, first, last, true);
     });
     sim.onStopRequest([a](MasterSim& s) {
-        if (!a->active) return;
+        if (!a->active || a->deaf) return;
         ++a->epoch;
         a->active = false;
         s.send("DK");
@@ -257,6 +296,16 @@ void installDemandDownload(MasterSim& sim) {
             record < 0 || record > 48 || (!dk && record == 0))
             return QStringLiteral("dl-lose needs an answer from 1, a day and a record 1-48 or DK");
         a->losses.push_back({a->answers + answer, day, record});
+        return QString();
+    });
+    sim.onCommand(QStringLiteral("dl-pause"), [a](MasterSim&, const QStringList& args) {
+        bool dayOk = false, msOk = false;
+        const int day = args.value(0).toInt(&dayOk);
+        const int ms = args.value(1).toInt(&msOk);
+        if (args.size() != 2 || !dayOk || !msOk || day < 1 || day > 31 || ms < 0)
+            return QStringLiteral("dl-pause needs a day and milliseconds");
+        a->pauseDay = day;
+        a->pauseMs = ms;
         return QString();
     });
     sim.onCommand(QStringLiteral("dl-running-blanks"), [a](MasterSim&, const QStringList& args) {

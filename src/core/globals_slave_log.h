@@ -20,7 +20,7 @@ struct SlaveLogState {
     QString rcvState;
     QString headKind, headDay;
     int dayNo = 0, restDays = 0, slot = 0;
-    int stop = 0;         // 1: the stop point was reached; 2: a day brought more than 48 records
+    int stop = 0;         // 1: the stop point was reached; 2: a header that closes no day ended the first
     bool chLoop = false;  // swallow one "R1" after a channel that ended at the stop point
     // An earlier answer is still arriving (after a resend, or a header naming
     // another day): its records and its end are not taken.

@@ -146,28 +146,21 @@ bool fileDay(App& app) {
 }
 bool fileMonth(App& app) { return copyTo(app, kKokiMonFile, monthLogFile(place(xfer(app)))); }
 
-// Days closed by a "D" header, and the day of a one-day request, must hold
-// every record the master unit keeps of them: 48, or those before the stop
-// point on its day. A transfer whose headers close no days keeps the rule
-// that a 49th record is dropped.
-bool dayCounted(App& app) {
-    const SlaveLogState& st = state(app);
-    const bool dayHeader = st.headKind == QLatin1String("D");
-    // A one-day answer whose header was lost on the line is counted as well.
-    return dayHeader || (st.rcvState == QLatin1String("Q") && st.headKind.isEmpty());
+// Header kinds that close the day before them in a month answer ("M" is
+// sent for the same days as "D"); meters close days at every header.
+bool closesDays(const Transfer& x, const QString& kind) {
+    return x.family == LogFamily::Power || kind == QLatin1String("D") || kind == QLatin1String("M");
 }
 bool isStopDay(App& app) {
     const Transfer& x = xfer(app);
     return x.stopDay != 0 && state(app).dayNo == x.stopDay;
 }
-bool dayComplete(App& app) {
-    if (!dayCounted(app)) return true;
-    return state(app).slot == (isStopDay(app) ? xfer(app).stopSlot : 48);
-}
-// A counted day that did not add up, or today closed without the half hour
-// in progress, is filed only when the master sends it so every time; a day
-// without records is filed with its header line alone, as a day of another
-// kind of header is.
+// Every day filed must hold every record the master unit keeps of it: 48,
+// or those before the stop point on its day, whatever its header's kind.
+bool dayComplete(App& app) { return state(app).slot == (isStopDay(app) ? xfer(app).stopSlot : 48); }
+// A day that did not add up, or today closed without the half hour in
+// progress, is filed only when the master sends it so every time; a day
+// without records is filed with its header line alone.
 bool dayFileable(App& app, bool stopDayUnmet, bool answerEnded) {
     const Transfer& x = xfer(app);
     const qint64 key = Reading_Key(x.channel, x.yy, x.mm, state(app).dayNo);
@@ -502,7 +495,7 @@ void endOfData(App& app) {
         finishTransfer(app);
         return;
     }
-    const bool stopDayUnmet = dayCounted(app) && isStopDay(app) && st.stop != 1;
+    const bool stopDayUnmet = isStopDay(app) && st.stop != 1;
     if (!dayFileable(app, stopDayUnmet, stopDayUnmet)) return;
     stopReplyWait(app);
     if (!fileDay(app)) return;
@@ -559,8 +552,6 @@ void closeDay(App& app) {
     st.restDays = st.restDays - 1;
     st.dayNo = st.dayNo + 1;
     st.slot = 0;
-    // A day that brought too many records does not stop the days after it.
-    if (st.stop == 2) st.stop = 0;
     app.g.Retry_Count = 0;
     if (!writeDayHeader(app)) return;
     if (st.restDays > 0) return;
@@ -572,18 +563,16 @@ void closeDay(App& app) {
     endTimer(app).restart(kLateEndMs);
 }
 
-// Records carry no day: a header that closes days must name the day the
-// console files next, or the records after it would go under another date.
+// Records carry no day: a header must name the day the console files next,
+// or the records after it would go under another date. Only the later
+// headers of a month whose headers close no days are not read.
 enum class HeaderDay { Expected, Earlier, Broken };
 HeaderDay headerDay(App& app) {
     const SlaveLogState& st = state(app);
     // Kind and day as their bytes came.
     const QString buf = mlink::Rcv_Body(app);
-    const bool power = xfer(app).family == LogFamily::Power;
     const bool running = st.rcvState == QLatin1String("1");
-    const QString kind = running ? st.headKind : core::mid(buf, 4, 1);
-    // Only days that headers close are checked: other kinds keep one day.
-    if (!power && kind != QLatin1String("D")) return HeaderDay::Expected;
+    if (running && !closesDays(xfer(app), st.headKind)) return HeaderDay::Expected;
     const QString named = core::mid(buf, 5, 2);
     const int expected = running ? st.dayNo + 1 : st.dayNo;
     if (core::isDigits(named, 2) && count(named) == expected) return HeaderDay::Expected;
@@ -714,9 +703,13 @@ void Rcv_Log_Day_Head(App& app) {
         st.headDay = core::mid(buf, 5, 2);
         st.rcvState = QStringLiteral("1");
         if (!x.job || power) showDay(app);
-    } else if (st.rcvState == QLatin1String("1") && st.headKind == QLatin1String("D")) {
+    } else if (st.rcvState == QLatin1String("1") && closesDays(x, st.headKind)) {
         closeDay(app);
         return;
+    } else if (st.rcvState == QLatin1String("1")) {
+        // A header that closes no day still ends the first one: what follows
+        // is another day's, and the days after it are asked for one by one.
+        st.stop = 2;
     }
     armReplyWait(app, kHeaderWaitMs);
 }
@@ -734,8 +727,8 @@ void Rcv_Log_Data(App& app) {
     if (receiving(app)) armReplyWait(app, kHeaderWaitMs);
     if (st.stop != 0 || (st.stale && receiving(app))) return;
     // A month answer opens with a header: records before it, or a 49th in a
-    // counted day, mean frames were lost or merged on the line.
-    if (st.rcvState == QLatin1String("M") || (st.slot >= 48 && dayCounted(app))) {
+    // day, mean frames were lost or merged on the line.
+    if (st.rcvState == QLatin1String("M") || st.slot >= 48) {
         if (receiving(app)) Transfer_Broken(app);
         return;
     }
@@ -749,10 +742,6 @@ void Rcv_Log_Data(App& app) {
     // shows only as another length or a non-digit: never filed as a reading.
     if (!recordWhole(x.family, body)) {
         if (receiving(app)) Transfer_Broken(app);
-        return;
-    }
-    if (st.slot >= 48) {
-        st.stop = 2;
         return;
     }
     if (!x.job && !x.range && !x.month) stepProgress(app, x.window);

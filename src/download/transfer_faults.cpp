@@ -31,7 +31,22 @@ void askAgain(core::App& app) {
     x.draining = false;
     // The reply time-out's resend: counters and work files as at the start,
     // the request again, the fourth time given up.
-    mlink::Reply_Timeout(app);
+    mlink::Resend_Download(app);
+}
+
+bool demandOrMaxima(const core::Transfer& x) { return x.demand() || x.kind == core::TransferKind::MaxDemand; }
+
+// The running answer is stopped and its rest dropped until the line is quiet.
+void stopAnswer(core::App& app) {
+    auto& g = app.g;
+    // A demand or maxima answer already stopped at its stop point is not
+    // stopped twice.
+    const bool stopped = demandOrMaxima(g.Xfer) && g.Dl_Stop == 1;
+    if (!stopped) mlink::Output_Frame(app, Stop_Req());
+    g.Dl_Stop = 1;
+    g.Xfer.draining = true;
+    g.Xfer.drainSince = app.clock.now();
+    app.entries.call("Transfer_Quiet_Arm");
 }
 
 }  // namespace
@@ -61,17 +76,16 @@ void Transfer_Broken(core::App& app, bool answerEnded, bool counted) {
     // ("FN" included) comes at once. An answer whose end has come has
     // nothing more on the line: it is asked for again at once.
     if (answerEnded || g.Retry_Count >= 3 || !app.port || !app.port->PortOpen()) {
-        mlink::Reply_Timeout(app);
+        mlink::Resend_Download(app);
         return;
     }
-    // A demand or maxima answer already stopped at its stop point is not
-    // stopped twice.
-    const bool stopped = (g.Xfer.demand() || g.Xfer.kind == core::TransferKind::MaxDemand) && g.Dl_Stop == 1;
-    if (!stopped) mlink::Output_Frame(app, Stop_Req());
-    g.Dl_Stop = 1;
-    g.Xfer.draining = true;
-    g.Xfer.drainSince = app.clock.now();
-    app.entries.call("Transfer_Quiet_Arm");
+    stopAnswer(app);
+}
+
+void Transfer_Timed_Out(core::App& app) {
+    // Records carry no day: after a pause the master may go on with the
+    // answer it had begun, and its next day would be counted as day 1.
+    if (demandOrMaxima(app.g.Xfer) && !app.g.Xfer.draining) stopAnswer(app);
 }
 
 void Transfer_Drain(core::App& app) {
@@ -94,6 +108,7 @@ void installTransferFaults(core::App& app) {
     app.entries.set("Transfer_Quiet_Arm", [quiet] { quiet->restart(kQuietMs); });
     app.entries.set("Transfer_Quiet_Stop", [quiet] { quiet->setEnabled(false); });
     app.entries.set("Transfer_Drain", [&app] { Transfer_Drain(app); });
+    app.entries.set("Transfer_Timed_Out", [&app] { Transfer_Timed_Out(app); });
 }
 
 qint64 Reading_Key(int channel, int yy, int mm, int day) {

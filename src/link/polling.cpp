@@ -116,6 +116,19 @@ void Link_Watchdog(App& app) {
 
 void Reply_Timeout(App& app) {
     auto& g = app.g;
+    // An answer that only paused would go on after a resend and be taken
+    // for the new one: where the download knows how, it stops the answer
+    // and asks again once the line is quiet. The last time-out gives up.
+    if (g.Dl_State != 0 && g.Retry_Count < 3 && portOpen(app)) {
+        if (core::Form1* f = app.form1()) f->Timer7.setEnabled(false);
+        app.entries.call("Transfer_Timed_Out");
+        if (g.Xfer.draining) return;
+    }
+    Resend_Download(app);
+}
+
+void Resend_Download(App& app) {
+    auto& g = app.g;
     core::Form1* f = app.form1();
     if (f) {
         f->Timer7.setEnabled(false);

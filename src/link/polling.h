@@ -18,8 +18,13 @@ void Poll_Cycle(core::App& app);
 void Demand_Request(core::App& app);
 // Timer4: 50 s without a live frame marks the link as failed.
 void Link_Watchdog(core::App& app);
-// Timer7: resends Last_Cmd every 3 s up to three times, then gives up.
+// Timer7: resends Last_Cmd every 3 s up to three times, then gives up. A
+// download that stops its answer first ("Transfer_Timed_Out" leaves
+// Xfer.draining set) has it resent once the line is quiet.
 void Reply_Timeout(core::App& app);
+// The resend itself: one more try counted, Last_Cmd again with the transfer
+// restarted, or the fourth try given up.
+void Resend_Download(core::App& app);
 
 // A file of the running download could not be written: the download ends
 // as at the last time-out, with `reason` (the file) in the box and the status.

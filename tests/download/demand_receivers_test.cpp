@@ -243,13 +243,19 @@ TEST_F(DemandReceiverTest, SilenceResendsThreeTimesThenGivesUp) {
     t.advance(1999);
     EXPECT_TRUE(sent().isEmpty());
     t.advance(1);
-    EXPECT_EQ(sent(), dmm);  // +2 s
-    t.advance(3000);
-    EXPECT_EQ(sent(), dmm);  // +5 s
-    t.advance(3000);
-    EXPECT_EQ(sent(), dmm);  // +8 s
-    t.advance(3000);
-    EXPECT_EQ(sent(), QStringList{QStringLiteral("FN")});  // +11 s
+    // Each time-out stops the answer, and the request goes again once the
+    // line has been quiet for two seconds.
+    for (int resend = 1; resend <= 3; ++resend) {
+        SCOPED_TRACE(resend);
+        EXPECT_EQ(sent(), QStringList{QStringLiteral("FN")});
+        t.advance(1999);
+        EXPECT_TRUE(sent().isEmpty());
+        t.advance(1);
+        EXPECT_EQ(sent(), dmm);
+        EXPECT_TRUE(download::Is_Busy(app()));
+        t.advance(3000);
+    }
+    EXPECT_EQ(sent(), QStringList{QStringLiteral("FN")});  // the fourth time-out gives up
     EXPECT_FALSE(download::Is_Busy(app()));
     EXPECT_FALSE(g().Xfer.running());
     EXPECT_FALSE(f.Timer7.Enabled());
@@ -261,7 +267,7 @@ TEST_F(DemandReceiverTest, SilenceResendsThreeTimesThenGivesUp) {
 TEST_F(DemandReceiverTest, RecordsKeepTheTimeOutAwayAndAResendStartsAgain) {
     auto& f = open(QDateTime(QDate(2024, 5, 20), QTime(9, 5)));
     begin(TransferKind::DemandMonth, 24, 4, 1, 30);
-    t.advance(2000);  // one resend
+    t.advance(2000 + 2000);  // one time-out: "FN", and the request again once the line is quiet
     EXPECT_EQ(g().Retry_Count, 1);
     sent();
     for (int d = 1; d <= 3; ++d) {
@@ -278,6 +284,8 @@ TEST_F(DemandReceiverTest, RecordsKeepTheTimeOutAwayAndAResendStartsAgain) {
     // The master stalls in day 4 and starts its answer again after the resend.
     day(10);
     t.advance(3000);
+    EXPECT_EQ(sent(), QStringList{QStringLiteral("FN")});
+    t.advance(2000);
     EXPECT_EQ(sent(), QStringList{QStringLiteral("DMM1240401")});
     EXPECT_EQ(g().Dmnd_DD, 1);
     EXPECT_EQ(g().Slot_No, 0);
@@ -333,7 +341,7 @@ TEST_F(DemandFailureTest, AGiveUpInAJobEndsTheJobAndItsStepRunner) {
     ASSERT_EQ(g().Auto_Seq, QStringLiteral("DM3"));
     f.Timer3.restart(60000);  // a step armed meanwhile
     g().Unit_Kind = QStringLiteral("ZR1");
-    t.advance(11000);
+    t.advance(2000 + 3 * (2000 + 3000));  // the first wait, then three times "FN", the quiet wait and the resend
     EXPECT_EQ(sent().last(), QStringLiteral("FN"));
     EXPECT_EQ(f.StatusBar1.Panel(2), QStringLiteral("DM3  ﾀﾞｳﾝﾛｰﾄﾞ 不良"));
     EXPECT_TRUE(t.dialogs().prompts.empty());
@@ -366,6 +374,8 @@ TEST_F(DemandFailureTest, ARepeaterStartWritesItsFrameOnceAndResendsThePlainRequ
     t.advance(4999);
     EXPECT_TRUE(sent().isEmpty());
     t.advance(1);
+    EXPECT_EQ(sent(), QStringList{QStringLiteral("FN")});
+    t.advance(2000);
     EXPECT_EQ(sent(), QStringList{QStringLiteral("DMD0240512")});
     EXPECT_EQ(download::Relay_Month_Req(24, 5), mlink::Master_Frame(QStringLiteral("LDOYM1240501")));
     EXPECT_EQ(download::Max_Dmnd_Req(28, 2), mlink::Master_Frame(QStringLiteral("MXD12802")));

@@ -3,6 +3,8 @@
 // losing gives up. A file that cannot be written ends the transfer there.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "download_support.h"
 #include "slave_log_support.h"
 
@@ -192,6 +194,60 @@ TEST_F(DemandCountTest, MaximaEndedEarlyInEveryAnswerAreFiledOnTheThirdReading) 
     EXPECT_TRUE(t.dialogs().prompts.empty());
 }
 
+// The master pauses past the reply wait and then goes on with the same
+// answer: its rest is dropped, and the request goes again only once the
+// line is quiet, so no day of the old answer is counted from day 1.
+TEST_F(DemandCountTest, ATimeOutStopsTheAnswerBeforeAskingAgain) {
+    open();
+    auto demandDay = [&](int d) {
+        for (int s = 0; s < 48; ++s)
+            receive(md(QStringLiteral("%1").arg(d * 100 + s, 6, 10, QChar(u'0')), QStringLiteral("000500"), QStringLiteral("0")));
+        receive(QStringLiteral("DK"));
+    };
+    auto maximum = [&](int d) {
+        receive(QStringLiteral("MX01230") + QStringLiteral("%1").arg(d * 100, 6, 10, QChar(u'0')) + QStringLiteral("00"));
+    };
+    const struct {
+        const char* name;
+        std::function<bool()> start;
+        QString ask;
+        std::function<void(int)> day;
+        QString file;
+        QString firstLine;
+        QString end;  // after the last day
+    } kinds[] = {
+        {"demand month",
+         [&] {
+             g().Dl_YY = QStringLiteral("23");
+             g().Dl_MM = QStringLiteral("02");
+             return download::Start_Dmnd_Month_Get(app());
+         },
+         QString::fromLatin1(download::Dmnd_Month_Req(download::Year_Flag(23), 23, 2).mid(1).chopped(1)), demandDay,
+         download::Dmday_Archive(23, 2, 1), QStringLiteral("00\t000100\t000500\t0"), QString()},
+        {"maxima", [&] { return dltest::startMaxima(app(), 23, 2); },
+         QString::fromLatin1(download::Max_Dmnd_Req(23, 2).mid(1).chopped(1)), maximum, download::MaxDmnd_Archive(23, 2),
+         QStringLiteral("23/02/01\t12:30\t000100"), QStringLiteral("DK")},
+    };
+    for (const auto& k : kinds) {
+        SCOPED_TRACE(k.name);
+        ASSERT_TRUE(k.start());
+        sent();
+        k.day(1);
+        t.advance(3000);  // the reply wait runs out
+        EXPECT_EQ(sent(), QStringList{QStringLiteral("FN")});
+        k.day(2);  // the old answer goes on
+        t.advance(kPastQuietMs);
+        EXPECT_EQ(sent(), QStringList{k.ask});
+        for (int d = 1; d <= 28; ++d) k.day(d);
+        if (!k.end.isEmpty()) receive(k.end);
+        EXPECT_EQ(lines(k.file).value(0), k.firstLine);
+        EXPECT_EQ(g().Dl_State, 0);
+        EXPECT_TRUE(t.dialogs().prompts.empty());
+        t.advance(12000);
+        sent();
+    }
+}
+
 TEST_F(DemandCountTest, AFailedCopyEndsTheMonthWithNoLaterDayAndNoEndText) {
     open();
     g().Dl_YY = QStringLiteral("23");
@@ -237,30 +293,74 @@ protected:
     const QString day1 = QStringLiteral("C:\\GRP01\\ZR1\\Y2023\\DAY\\CH01\\m02d01.TXT");
 };
 
+// Headers of kind "M" mark days as "D" headers do.
 TEST_F(LogCountTest, DayHeadersCloseOnlyWholeDays) {
     const struct {
         int records;
         const char* why;
     } broken[] = {{47, "closed short"}, {49, "a 49th record"}};
-    for (const auto& c : broken) {
-        SCOPED_TRACE(c.why);
-        month();
-        sendDay(1, c.records, rec);
-        receive(QStringLiteral("Y00D02"));
-        EXPECT_FALSE(QFile::exists(t.real(day1)));
-        EXPECT_EQ(frames(), QList<QByteArray>{fn()});
-        t.advance(kPastQuietMs);
-        EXPECT_EQ(frames(), QList<QByteArray>{req("E101GL010201AA2823")});
-        // The answer again from its start: day 1 whole, closed by day 2's header.
-        sendDay(1, 48, rec);
-        receive(QStringLiteral("Y00D02"));
-        EXPECT_EQ(lines(day1).size(), 49);
-        EXPECT_EQ(lines(day1).last(), QStringLiteral("01\t23:30\t0100\t0050\t0600\t1200"));
-        t.advance(20000);  // silent master: the transfer gives up
-        EXPECT_EQ(g().Dl_State, 0);
-        QFile::remove(t.real(day1));
-        t.dialogs().prompts.clear();
-        frames();
+    for (const QString& kind : {QStringLiteral("D"), QStringLiteral("M")}) {
+        for (const auto& c : broken) {
+            SCOPED_TRACE(kind.toStdString() + ": " + c.why);
+            month();
+            sendDay(1, c.records, rec, kind);
+            receive(QStringLiteral("Y00") + kind + QStringLiteral("02"));
+            EXPECT_FALSE(QFile::exists(t.real(day1)));
+            EXPECT_EQ(frames(), QList<QByteArray>{fn()});
+            t.advance(kPastQuietMs);
+            EXPECT_EQ(frames(), QList<QByteArray>{req("E101GL010201AA2823")});
+            // The answer again from its start: day 1 whole, closed by day 2's header.
+            sendDay(1, 48, rec, kind);
+            receive(QStringLiteral("Y00") + kind + QStringLiteral("02"));
+            EXPECT_EQ(lines(day1).size(), 49);
+            EXPECT_EQ(lines(day1).value(48), QStringLiteral("01\t23:30\t0100\t0050\t0600\t1200"));
+            t.advance(20000);  // silent master: the transfer gives up
+            EXPECT_EQ(g().Dl_State, 0);
+            QFile::remove(t.real(day1));
+            t.dialogs().prompts.clear();
+            frames();
+        }
+    }
+}
+
+// A one-day answer holds 48 records whatever kind its header names; a
+// header of another day is the rest of an earlier answer.
+TEST_F(LogCountTest, OneDayAnswersAreCountedWhateverTheHeaderKind) {
+    const QString day5 = QStringLiteral("C:\\GRP01\\ZR1\\Y2023\\DAY\\CH01\\m02d05.TXT");
+    const QByteArray ask = req("E101GL010205BB23");
+    const struct {
+        int day, records;
+        const char* why;
+    } faults[] = {{5, 47, "a record lost"}, {5, 49, "a record too many"}, {4, 48, "the day before"}};
+    for (const QString& kind : {QStringLiteral("D"), QStringLiteral("M"), QStringLiteral("A")}) {
+        for (const auto& c : faults) {
+            SCOPED_TRACE(kind.toStdString() + ": " + c.why);
+            download::LogStart s;
+            s.date = QDate(2023, 2, 5);
+            ASSERT_TRUE(download::startLogByHand(app(), s));
+            EXPECT_EQ(frames(), QList<QByteArray>{ask});
+            sendDay(c.day, c.records, rec, kind);
+            receive(QStringLiteral("OK"));
+            EXPECT_FALSE(QFile::exists(t.real(day5)));
+            if (c.day == 5) {
+                // Broken: stopped, and asked for again once the line is quiet.
+                EXPECT_EQ(frames(), QList<QByteArray>{fn()});
+                t.advance(kPastQuietMs);
+                EXPECT_EQ(frames(), QList<QByteArray>{ask});
+            } else {
+                EXPECT_TRUE(frames().isEmpty());
+            }
+            sendDay(5, 48, rec, kind);
+            receive(QStringLiteral("OK"));
+            const QStringList got = lines(day5);
+            ASSERT_EQ(got.size(), 49);
+            EXPECT_EQ(got[1], QStringLiteral("05\t00:00\t0100\t0050\t0600\t1200"));
+            EXPECT_EQ(g().Dl_State, 0);
+            EXPECT_TRUE(t.dialogs().prompts.empty());
+            QFile::remove(t.real(day5));
+            t.advance(5000);
+            frames();
+        }
     }
 }
 
@@ -272,12 +372,23 @@ TEST_F(LogCountTest, RecordsBeforeTheFirstHeaderBreakTheMonth) {
     EXPECT_EQ(frames(), QList<QByteArray>{req("E101GL010201AA2823")});
 }
 
-TEST_F(LogCountTest, HeadersOfAnotherKindKeepDroppingThe49thRecord) {
+// Headers of another kind close no day: the next one ends the first day,
+// which is counted as any other; the days after it are asked for one by one.
+TEST_F(LogCountTest, AHeaderOfAnotherKindEndsTheFirstDayOfAMonth) {
+    const QString day2 = QStringLiteral("M0900005006001200");
     month();
-    sendDay(1, 50, rec, QStringLiteral("A"));
+    sendDay(1, 47, rec, QStringLiteral("A"));
+    sendDay(2, 48, day2, QStringLiteral("A"));
     receive(QStringLiteral("OK"));
-    EXPECT_EQ(lines(day1).size(), 49);
-    // Day 2 is then asked for on its own.
+    EXPECT_FALSE(QFile::exists(t.real(day1)));
+    EXPECT_EQ(frames(), QList<QByteArray>{fn()});
+    t.advance(kPastQuietMs);
+    EXPECT_EQ(frames(), QList<QByteArray>{req("E101GL010201AA2823")});
+    sendDay(1, 48, rec, QStringLiteral("A"));
+    sendDay(2, 48, day2, QStringLiteral("A"));
+    receive(QStringLiteral("OK"));
+    EXPECT_EQ(lines(day1),
+              QStringList{QStringLiteral("23/02/01")} + recordLines(1, 48, QStringLiteral("0100\t0050\t0600\t1200")));
     EXPECT_EQ(frames(), QList<QByteArray>{req("E101GL010202BB23")});
 }
 

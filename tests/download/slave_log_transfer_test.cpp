@@ -211,9 +211,9 @@ TEST_F(SlaveLogTransfer, EarlyEndAsksForTheRemainingDaysOneByOne) {
     ASSERT_TRUE(start(month(QDate(2024, 5, 1))));
     frames();
     // A header of another kind closes no day.
-    sendDay(1, 2, kBody, QStringLiteral("X"));
+    sendDay(1, 48, kBody, QStringLiteral("X"));
     receive(QStringLiteral("OK"));
-    EXPECT_EQ(lines(kAc + "DAY\\CH03\\m05d01.TXT"), QStringList{"24/05/01"} + recordLines(1, 2, kLine));
+    EXPECT_EQ(lines(kAc + "DAY\\CH03\\m05d01.TXT"), QStringList{"24/05/01"} + recordLines(1, 48, kLine));
     EXPECT_EQ(frames(), QList<QByteArray>{req("E101GL030502BB24")});
     EXPECT_EQ(view->status, QStringLiteral("子機_03: 24年05月02日_ﾀﾞｳﾝﾛｰﾄﾞ中"));
     EXPECT_EQ(lines(download::kKokiDayFile), QStringList{"24/05/02"});
@@ -224,7 +224,7 @@ TEST_F(SlaveLogTransfer, EarlyEndAsksForTheRemainingDaysOneByOne) {
     receive(QStringLiteral("OK"));
     EXPECT_EQ(lines(kAc + "DAY\\CH03\\m05d02.TXT"), QStringList{"24/05/02"} + recordLines(2, kToday, kLine));
     EXPECT_EQ(lines(kAc + "M05\\CH03\\MnLog.TXT"),
-              QStringList{"24/05"} + recordLines(1, 2, kLine) + recordLines(2, kToday, kLine));
+              QStringList{"24/05"} + recordLines(1, 48, kLine) + recordLines(2, kToday, kLine));
     expectEnded(1000);
 }
 
@@ -236,18 +236,6 @@ TEST_F(SlaveLogTransfer, TodaysRunningHalfHourEndsTheTransfer) {
     EXPECT_EQ(frames(), QList<QByteArray>{fn()});  // once, at the third record
     receive(QStringLiteral("OK"));
     EXPECT_EQ(lines(kAc + "DAY\\CH03\\m05d01.TXT"), QStringList{"24/05/01"} + recordLines(1, 2, kLine));
-    expectEnded(1000);
-}
-
-TEST_F(SlaveLogTransfer, DayRequestWithAnotherHeaderKindKeepsFortyEightRecords) {
-    ASSERT_TRUE(start(day(QDate(2024, 4, 10))));
-    EXPECT_EQ(frames(), QList<QByteArray>{req("E101GL030410BB24")});
-    sendDay(10, 49, kBody, QStringLiteral("A"));
-    EXPECT_EQ(view->progress, 1 + 48);  // the header and each stored record
-    EXPECT_TRUE(frames().isEmpty());    // the 49th is dropped without "FN"
-    receive(QStringLiteral("R5"));
-    EXPECT_EQ(lines(kAc + "DAY\\CH03\\m04d10.TXT"), QStringList{"24/04/10"} + recordLines(10, 48, kLine));
-    EXPECT_FALSE(app().files.exists(kAc + "M04\\CH03\\MnLog.TXT"));
     expectEnded(1000);
 }
 

@@ -135,6 +135,25 @@ protected:
         EXPECT_TRUE(idle());
     }
     int days() const { return month.daysInMonth(); }
+    // The month fetched by hand: every day file and the month file as a clean
+    // run leaves them, the month asked for `requests` times.
+    void expectDemandMonthClean(int requests) {
+        const int yy = month.year() % 100, mm = month.month();
+        g().Dl_YY = QString::number(yy).rightJustified(2, u'0');
+        g().Dl_MM = QString::number(mm).rightJustified(2, u'0');
+        ASSERT_TRUE(download::Start_Dmnd_Month_Get(app()));
+        ASSERT_TRUE(runUntil([&] { return idle(); }, 40000)) << "still busy";
+
+        const QByteArray targets = sim::kDefaultTargets;
+        for (int d = 1; d <= days(); ++d) {
+            const QString path = download::Dmday_Archive(yy, mm, d);
+            ASSERT_TRUE(QFile::exists(t.real(path))) << "day " << d << " missing";
+            EXPECT_EQ(t.readRaw(path), simmodel::demandDayFile(QDate(month.year(), mm, d), 48, targets)) << d;
+        }
+        EXPECT_EQ(t.readRaw(download::Dmnd_Month_Archive(yy, mm)),
+                  simmodel::demandMonthFile(month.year(), mm, days(), 48, targets));
+        expectEnd(body(download::Dmnd_Month_Req(download::Year_Flag(yy), yy, mm)), requests);
+    }
 
     QProcess sim;
     TapPort* port = nullptr;
@@ -156,21 +175,16 @@ TEST_P(DemandLosses, TheMonthIsFiledAsACleanRunFilesIt) {
     const DemandLoss& c = GetParam();
     command("dl-pace 0");  // the whole answer on the line at once
     command("lose " + c.lose(days() * 48));
-    const int yy = month.year() % 100, mm = month.month();
-    g().Dl_YY = QString::number(yy).rightJustified(2, u'0');
-    g().Dl_MM = QString::number(mm).rightJustified(2, u'0');
-    ASSERT_TRUE(download::Start_Dmnd_Month_Get(app()));
-    ASSERT_TRUE(runUntil([&] { return idle(); }, 40000)) << "still busy";
+    expectDemandMonthClean(c.requests);
+}
 
-    const QByteArray targets = sim::kDefaultTargets;
-    for (int d = 1; d <= days(); ++d) {
-        const QString path = download::Dmday_Archive(yy, mm, d);
-        ASSERT_TRUE(QFile::exists(t.real(path))) << "day " << d << " missing";
-        EXPECT_EQ(t.readRaw(path), simmodel::demandDayFile(QDate(month.year(), mm, d), 48, targets)) << d;
-    }
-    EXPECT_EQ(t.readRaw(download::Dmnd_Month_Archive(yy, mm)),
-              simmodel::demandMonthFile(month.year(), mm, days(), 48, targets));
-    expectEnd(body(download::Dmnd_Month_Req(download::Year_Flag(yy), yy, mm)), c.requests);
+// A master that stops longer than the reply wait just after a day's "DK",
+// hears nothing meanwhile and then goes on with the same answer: what comes
+// after the pause is the old answer's rest, never the first day of a new one.
+TEST_F(ResendOrderE2E, ADemandMonthPausedAfterADayEndIsFiledAsACleanRunFilesIt) {
+    command("dl-pace 0");
+    command("dl-pause 1 3500");
+    expectDemandMonthClean(2);
 }
 
 const DemandLoss kDemandLosses[] = {
