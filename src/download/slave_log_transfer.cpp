@@ -139,9 +139,20 @@ bool copyTo(App& app, const QString& from, const QString& to) {
 }
 
 // The finished day into the day folder (and the month folder where the family keeps one).
-bool fileDay(App& app) {
+// A day held until its reading settles goes into the month work file now,
+// and into the archive with the reading.
+bool fileDay(App& app, bool hold = false) {
     const int day = state(app).dayNo;
-    return writeRecords(app) && copyTo(app, kKokiDayFile, dayFolderCopy(place(xfer(app)), day)) &&
+    if (!writeRecords(app)) return false;
+    if (hold) {
+        const auto real = app.files.map(kKokiDayFile);
+        QFile f(real.value_or(QString()));
+        const QByteArray bytes = real && f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        Hold_File(app, dayFolderCopy(place(xfer(app)), day), bytes);
+        Hold_File(app, monthFolderCopy(place(xfer(app)), day), bytes);
+        return true;
+    }
+    return copyTo(app, kKokiDayFile, dayFolderCopy(place(xfer(app)), day)) &&
            copyTo(app, kKokiDayFile, monthFolderCopy(place(xfer(app)), day));
 }
 bool fileMonth(App& app) { return copyTo(app, kKokiMonFile, monthLogFile(place(xfer(app)))); }
@@ -165,10 +176,10 @@ bool dayComplete(App& app) {
     return state(app).slot == (isStopDay(app) ? xfer(app).stopSlot : 48);
 }
 // A counted day that did not add up, or today closed without the half hour
-// in progress, is filed only when the master sends it so every time; a day
-// without records is filed with its header line alone, as a day of another
-// kind of header is.
-bool dayFileable(App& app, bool stopDayUnmet, bool answerEnded) {
+// in progress, is held until the answer ends and filed only when the master
+// sends it so every time; a day without records is filed with its header
+// line alone, as a day of another kind of header is.
+DayVerdict dayFileable(App& app, bool stopDayUnmet, bool answerEnded) {
     const Transfer& x = xfer(app);
     const qint64 key = Reading_Key(x.channel, x.yy, x.mm, state(app).dayNo);
     return Day_Settled(app, key, x.dayRecords, dayComplete(app) && !stopDayUnmet, isStopDay(app), answerEnded);
@@ -204,6 +215,7 @@ void giveUp(App& app) {
 // Frame, Last_Cmd, then the reply wait.
 void sendRequest(App& app, const QByteArray& frame, int waitMs) {
     keepSent(app);
+    Reading_Begin(app);
     if (!mlink::Output_Frame(app, frame)) {
         giveUp(app);
         return;
@@ -503,10 +515,13 @@ void endOfData(App& app) {
         return;
     }
     const bool stopDayUnmet = dayCounted(app) && isStopDay(app) && st.stop != 1;
-    if (!dayFileable(app, stopDayUnmet, stopDayUnmet)) return;
+    const DayVerdict v = dayFileable(app, stopDayUnmet, stopDayUnmet);
+    if (v == DayVerdict::Broken) return;
     stopReplyWait(app);
-    if (!fileDay(app)) return;
+    if (!fileDay(app, v == DayVerdict::Hold)) return;
     st.restDays = st.restDays - 1;
+    // The answer is over: its days are the master's, or it goes again.
+    if (!Reading_Settled(app, stopDayUnmet)) return;
     if (st.restDays > 0) {
         fallback(app);
         return;
@@ -551,11 +566,12 @@ void slaveFailure(App& app) {
 void closeDay(App& app) {
     const Transfer& x = xfer(app);
     SlaveLogState& st = state(app);
-    if (!dayFileable(app, false, false)) return;
+    const DayVerdict v = dayFileable(app, false, false);
+    if (v == DayVerdict::Broken) return;
     st.headDay = two(st.dayNo);
     if (!x.job) showDay(app);
     armReplyWait(app, kHeaderWaitMs);
-    if (!fileDay(app)) return;
+    if (!fileDay(app, v == DayVerdict::Hold)) return;
     st.restDays = st.restDays - 1;
     st.dayNo = st.dayNo + 1;
     st.slot = 0;
@@ -564,7 +580,7 @@ void closeDay(App& app) {
     app.g.Retry_Count = 0;
     if (!writeDayHeader(app)) return;
     if (st.restDays > 0) return;
-    if (!fileMonth(app)) return;
+    if (!Reading_Settled(app, false) || !fileMonth(app)) return;
     if (portOpen(app)) mlink::Send_Body(app, QStringLiteral("FN"));
     st.rcvState = QStringLiteral("E");
     stopReplyWait(app);

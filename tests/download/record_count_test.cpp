@@ -238,30 +238,36 @@ protected:
 };
 
 TEST_F(LogCountTest, DayHeadersCloseOnlyWholeDays) {
-    const struct {
-        int records;
-        const char* why;
-    } broken[] = {{47, "closed short"}, {49, "a 49th record"}};
-    for (const auto& c : broken) {
-        SCOPED_TRACE(c.why);
-        month();
-        sendDay(1, c.records, rec);
-        receive(QStringLiteral("Y00D02"));
-        EXPECT_FALSE(QFile::exists(t.real(day1)));
-        EXPECT_EQ(frames(), QList<QByteArray>{fn()});
-        t.advance(kPastQuietMs);
-        EXPECT_EQ(frames(), QList<QByteArray>{req("E101GL010201AA2823")});
-        // The answer again from its start: day 1 whole, closed by day 2's header.
-        sendDay(1, 48, rec);
-        receive(QStringLiteral("Y00D02"));
-        EXPECT_EQ(lines(day1).size(), 49);
-        EXPECT_EQ(lines(day1).last(), QStringLiteral("01\t23:30\t0100\t0050\t0600\t1200"));
-        t.advance(20000);  // silent master: the transfer gives up
-        EXPECT_EQ(g().Dl_State, 0);
-        QFile::remove(t.real(day1));
-        t.dialogs().prompts.clear();
-        frames();
-    }
+    // A 49th record: a day's end was lost on the line, the answer breaks at once.
+    month();
+    sendDay(1, 49, rec);
+    receive(QStringLiteral("Y00D02"));
+    EXPECT_FALSE(QFile::exists(t.real(day1)));
+    EXPECT_EQ(frames(), QList<QByteArray>{fn()});
+    t.advance(kPastQuietMs);
+    EXPECT_EQ(frames(), QList<QByteArray>{req("E101GL010201AA2823")});
+    // The answer again from its start: day 1 whole, closed by day 2's header.
+    sendDay(1, 48, rec);
+    receive(QStringLiteral("Y00D02"));
+    ASSERT_EQ(lines(day1).size(), 49);
+    EXPECT_EQ(lines(day1).last(), QStringLiteral("01\t23:30\t0100\t0050\t0600\t1200"));
+    t.advance(20000);  // silent master: the transfer gives up
+    EXPECT_EQ(g().Dl_State, 0);
+    QFile::remove(t.real(day1));
+    t.dialogs().prompts.clear();
+    frames();
+
+    // Closed short: day 1 is held, the answer read on to its end, then asked for again.
+    month();
+    sendDay(1, 47, rec);
+    for (int d = 2; d <= 28; ++d) sendDay(d, 48, rec);
+    EXPECT_TRUE(frames().isEmpty());
+    receive(QStringLiteral("OK"));
+    EXPECT_FALSE(QFile::exists(t.real(day1)));
+    EXPECT_EQ(lines(QStringLiteral("C:\\GRP01\\ZR1\\Y2023\\DAY\\CH01\\m02d28.TXT")).size(), 49);
+    EXPECT_EQ(frames(), QList<QByteArray>{fn()});
+    t.advance(kPastQuietMs);
+    EXPECT_EQ(frames(), QList<QByteArray>{req("E101GL010201AA2823")});
 }
 
 TEST_F(LogCountTest, RecordsBeforeTheFirstHeaderBreakTheMonth) {
