@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <QByteArrayList>
 #include <map>
+#include <vector>
 
 #include "core/globals_slave_log.h"
 
@@ -68,17 +69,30 @@ struct Transfer {
     int broken = 0;
     // The records of the day being received, as their bytes came.
     QByteArrayList dayRecords;
-    // What a day's readings in this transfer came to, by its key
-    // (Reading_Key): the records of its last short reading and how many
-    // readings in a row came with exactly those (0 after a whole one), the
-    // readings that cost no try, and whether its archive file was written.
-    struct DayReading {
-        QByteArrayList records;
+    // The days that came whole in this transfer, by their key (Reading_Key),
+    // and the reading that brought each (counted from 1).
+    std::map<qint64, int> wholeIn;
+    // The reading under way: its number, every day of it as it came (its key,
+    // then its records), whether it holds short days (and any of them with
+    // records), and the archive files of those days, written only once the
+    // reading is taken as what the master holds.
+    int reading = 0;
+    QByteArrayList sequence;
+    bool holding = false, holdingRecords = false;
+    struct HeldFile {
+        QString target;
+        QByteArray bytes;  // empty: a day without records, no file
+    };
+    std::vector<HeldFile> held;
+    // By request: the last reading that held short days, how many in a row
+    // came alike, the readings that cost no try, and that reading's number.
+    struct Witness {
+        QByteArrayList sequence;
         int times = 0;
         int free = 0;
-        bool filed = false;
+        int reading = 0;
     };
-    std::map<qint64, DayReading> readings;
+    std::map<QString, Witness> witnesses;
     // A broken day's answer was stopped with "FN": what still arrives of it
     // is dropped until the line is quiet, then the request goes again.
     bool draining = false;

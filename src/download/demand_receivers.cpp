@@ -1,6 +1,8 @@
 // The demand replies: "MD" half-hour records and "MX" daily maxima into the
 // work files, "DK" files the day (and the month) into the archive and moves
 // the job on.
+#include <QFile>
+
 #include "core/services.h"
 #include "download/demand_download_window.h"
 #include "download/services.h"
@@ -63,21 +65,42 @@ bool archive(App& app, const QString& work, const QString& target) {
     return false;
 }
 
-bool fileDay(App& app, const core::Transfer& x) {
+// The bytes of a work file; none when it is not there (a day without records).
+QByteArray workBytes(const App& app, const QString& work) {
+    const auto real = app.files.map(work);
+    QFile f(real.value_or(QString()));
+    return real && f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The closing day into the archive, or kept back until its reading settles.
+bool fileDay(App& app, const core::Transfer& x, bool hold) {
     const QString target = Dmday_Archive(x.yy, x.mm, app.g.Dmnd_DD);
-    core::Transfer::DayReading& day = app.g.Xfer.readings[Reading_Key(0, x.yy, x.mm, app.g.Dmnd_DD)];
-    if (!app.files.exists(kDmdayWork)) {
-        // A day without records whose "DK" was lost on the line took the
-        // next day's records in an earlier reading, and was filed with them.
-        if (day.filed && !app.files.remove(target)) {
+    if (!hold) return archive(app, kDmdayWork, target);
+    Hold_File(app, target, workBytes(app, kDmdayWork));
+    return true;
+}
+
+// A day settled without records may have a file from a reading that lost
+// its "DK" (this transfer's, or one given up or killed): the next day's
+// records under its date. Such a file, byte-equal to the next day with
+// records just filed, goes; a file with records of its own stays.
+bool dropShiftedDays(App& app, const core::Transfer& x) {
+    QStringList empty;
+    for (const auto& f : app.g.Xfer.held)
+        if (f.bytes.isEmpty()) empty << f.target;
+    const int last = x.firstDay + x.days - 1;
+    for (int d = x.firstDay; d < last; ++d) {
+        const QString day = Dmday_Archive(x.yy, x.mm, d);
+        if (!empty.contains(day) || !app.files.exists(day)) continue;
+        int next = d + 1;
+        while (next < last && empty.contains(Dmday_Archive(x.yy, x.mm, next))) ++next;
+        const QString other = Dmday_Archive(x.yy, x.mm, next);
+        if (empty.contains(other) || workBytes(app, day) != workBytes(app, other)) continue;
+        if (!app.files.remove(day)) {
             Transfer_Failed(app, Last_Failure(app));
             return false;
         }
-        day.filed = false;
-        return true;
     }
-    if (!archive(app, kDmdayWork, target)) return false;
-    day.filed = true;
     return true;
 }
 
@@ -110,10 +133,12 @@ bool maximumWhole(const QString& b) { return b.size() == 15 && core::isDigits(mi
 void maximaEnd(App& app) {
     auto& g = app.g;
     const core::Transfer x = g.Xfer;
-    // Only the "FN" after the last expected day ends the maxima; an earlier
-    // "DK" means the count went wrong on the line, unless the master sends
-    // the month so every time.
-    if (!Day_Settled(app, Reading_Key(0, x.yy, x.mm, 0), x.dayRecords, g.Dl_Stop == 1, false, false)) return;
+    // Whole when every day asked for came before the "DK" (this month: up to
+    // today); an earlier "DK" means one went missing on the line, unless
+    // the master sends the month so every time.
+    const bool whole = g.Day_No == x.days && g.Dl_Stop == 1;
+    const DayVerdict v = Day_Settled(app, Reading_Key(0, x.yy, x.mm, 0), x.dayRecords, whole, x.stopDay != 0, false);
+    if (v == DayVerdict::Broken || !Reading_Settled(app, false)) return;
     // Done only once the maxima are in the archive; a failed copy has ended
     // the transfer with its own box.
     if (!archive(app, kMxdmdWork, MaxDmnd_Archive(x.yy, x.mm))) return;
@@ -130,8 +155,8 @@ void maximaEnd(App& app) {
     g.Xfer = {};
 }
 
-void dayEnd(App& app, const core::Transfer& x) {
-    if (!fileDay(app, x)) return;
+void dayEnd(App& app, const core::Transfer& x, bool hold) {
+    if (!fileDay(app, x, hold) || !Reading_Settled(app, stopDay(app, x))) return;
     tellWindow(app, 11, kDone);
     app.entries.call("Show_DMND_Day");
     if (!x.job) tellDone(app);
@@ -143,9 +168,9 @@ void dayEnd(App& app, const core::Transfer& x) {
     Job_Reset(app);
 }
 
-void nextDay(App& app, const core::Transfer& x) {
+void nextDay(App& app, const core::Transfer& x, bool hold) {
     auto& g = app.g;
-    if (!fileDay(app, x)) return;
+    if (!fileDay(app, x, hold)) return;
     removeWork(app, kDmdayWork);
     if (core::Form1* f = app.form1()) {
         f->Timer7.restart(3000);
@@ -216,9 +241,11 @@ void monthNext(App& app, const core::Transfer& x) {
     }
 }
 
-void monthEnd(App& app, const core::Transfer& x) {
+void monthEnd(App& app, const core::Transfer& x, bool hold) {
     auto& g = app.g;
-    if (!fileDay(app, x) || !archive(app, kDmndWork, Dmnd_Month_Archive(x.yy, x.mm))) return;
+    if (!fileDay(app, x, hold) || !Reading_Settled(app, stopDay(app, x)) || !dropShiftedDays(app, x) ||
+        !archive(app, kDmndWork, Dmnd_Month_Archive(x.yy, x.mm)))
+        return;
     removeWork(app, kDmdayWork);
     g.Dl_State = 0;
     g.Xfer = {};
@@ -277,15 +304,19 @@ void Rcv_MaxDmnd_Data(App& app) {
     g.Day_No = g.Day_No + 1;
     g.Rec_Count = g.Rec_Count - 1;
     const QString date = two(x.yy) + u'/' + two(x.mm) + u'/' + two(g.Day_No);
-    if (!app.files.appendLine(kMxdmdWork,
+    // This month is read up to today, so that a maximum lost on the line
+    // shows in the count; today's, still running, is not filed (but on the
+    // 1st, whose only day it is).
+    const bool today = x.stopDay != 0 && g.Day_No >= x.stopDay && g.Day_No > 1;
+    if (!today && !app.files.appendLine(kMxdmdWork,
                               date + kTab + digitsAt(b, 4, 2) + u':' + digitsAt(b, 6, 2) + kTab + digitsAt(b, 8, 6))) {
         Transfer_Failed(app, Last_Failure(app));
         return;
     }
     x.dayRecords << b.toLatin1();
     g.Rcv_Buf.clear();
-    // The current month ends with yesterday, any other with its last day.
-    if ((x.stopDay != 0 && x.stopDay == g.Day_No + 1) || g.Rec_Count == 0) sendStop(app);
+    // Every day asked for has come (this month: up to today).
+    if (g.Rec_Count == 0) sendStop(app);
 }
 
 void Rcv_Dmnd_End(App& app) {
@@ -301,20 +332,23 @@ void Rcv_Dmnd_End(App& app) {
     if (!g.Xfer.demand()) return;
     const core::Transfer x = g.Xfer;
     // A day short of its records (none at all included), or today closed
-    // without the half hour in progress, is filed only as the master sends
-    // it every time. A day without records files no day file: the views
-    // and the report treat a missing day as one without data.
+    // without the half hour in progress, is held while the answer goes on,
+    // and filed only as the master sends the month every time. A day
+    // without records files no day file: the views and the report treat a
+    // missing day as one without data.
     const bool whole = dayComplete(app, x) && !stopDayUnmet(app, x);
-    if (!Day_Settled(app, Reading_Key(0, x.yy, x.mm, g.Dmnd_DD), x.dayRecords, whole, stopDay(app, x), stopDay(app, x)))
-        return;
+    const DayVerdict v =
+        Day_Settled(app, Reading_Key(0, x.yy, x.mm, g.Dmnd_DD), x.dayRecords, whole, stopDay(app, x), stopDay(app, x));
+    if (v == DayVerdict::Broken) return;
+    const bool hold = v == DayVerdict::Hold;
     if (!x.job) app.forms.refresh(5, kDlProgress);
     g.Rec_Count = g.Rec_Count - 1;
     if (x.kind == TransferKind::DemandDay) {
-        dayEnd(app, x);
+        dayEnd(app, x, hold);
     } else if (g.Rec_Count > 0) {
-        nextDay(app, x);
+        nextDay(app, x, hold);
     } else {
-        monthEnd(app, x);
+        monthEnd(app, x, hold);
     }
 }
 

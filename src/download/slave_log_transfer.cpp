@@ -139,9 +139,20 @@ bool copyTo(App& app, const QString& from, const QString& to) {
 }
 
 // The finished day into the day folder (and the month folder where the family keeps one).
-bool fileDay(App& app) {
+// A day held until its reading settles goes into the month work file now,
+// and into the archive with the reading.
+bool fileDay(App& app, bool hold = false) {
     const int day = state(app).dayNo;
-    return writeRecords(app) && copyTo(app, kKokiDayFile, dayFolderCopy(place(xfer(app)), day)) &&
+    if (!writeRecords(app)) return false;
+    if (hold) {
+        const auto real = app.files.map(kKokiDayFile);
+        QFile f(real.value_or(QString()));
+        const QByteArray bytes = real && f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        Hold_File(app, dayFolderCopy(place(xfer(app)), day), bytes);
+        Hold_File(app, monthFolderCopy(place(xfer(app)), day), bytes);
+        return true;
+    }
+    return copyTo(app, kKokiDayFile, dayFolderCopy(place(xfer(app)), day)) &&
            copyTo(app, kKokiDayFile, monthFolderCopy(place(xfer(app)), day));
 }
 bool fileMonth(App& app) { return copyTo(app, kKokiMonFile, monthLogFile(place(xfer(app)))); }
@@ -159,9 +170,10 @@ bool isStopDay(App& app) {
 // or those before the stop point on its day, whatever its header's kind.
 bool dayComplete(App& app) { return state(app).slot == (isStopDay(app) ? xfer(app).stopSlot : 48); }
 // A day that did not add up, or today closed without the half hour in
-// progress, is filed only when the master sends it so every time; a day
-// without records is filed with its header line alone.
-bool dayFileable(App& app, bool stopDayUnmet, bool answerEnded) {
+// progress, is held until the answer ends and filed only when the master
+// sends it so every time; a day without records is filed with its header
+// line alone.
+DayVerdict dayFileable(App& app, bool stopDayUnmet, bool answerEnded) {
     const Transfer& x = xfer(app);
     const qint64 key = Reading_Key(x.channel, x.yy, x.mm, state(app).dayNo);
     return Day_Settled(app, key, x.dayRecords, dayComplete(app) && !stopDayUnmet, isStopDay(app), answerEnded);
@@ -197,6 +209,7 @@ void giveUp(App& app) {
 // Frame, Last_Cmd, then the reply wait.
 void sendRequest(App& app, const QByteArray& frame, int waitMs) {
     keepSent(app);
+    Reading_Begin(app);
     if (!mlink::Output_Frame(app, frame)) {
         giveUp(app);
         return;
@@ -496,10 +509,13 @@ void endOfData(App& app) {
         return;
     }
     const bool stopDayUnmet = isStopDay(app) && st.stop != 1;
-    if (!dayFileable(app, stopDayUnmet, stopDayUnmet)) return;
+    const DayVerdict v = dayFileable(app, stopDayUnmet, stopDayUnmet);
+    if (v == DayVerdict::Broken) return;
     stopReplyWait(app);
-    if (!fileDay(app)) return;
+    if (!fileDay(app, v == DayVerdict::Hold)) return;
     st.restDays = st.restDays - 1;
+    // The answer is over: its days are the master's, or it goes again.
+    if (!Reading_Settled(app, stopDayUnmet)) return;
     if (st.restDays > 0) {
         fallback(app);
         return;
@@ -544,18 +560,19 @@ void slaveFailure(App& app) {
 void closeDay(App& app) {
     const Transfer& x = xfer(app);
     SlaveLogState& st = state(app);
-    if (!dayFileable(app, false, false)) return;
+    const DayVerdict v = dayFileable(app, false, false);
+    if (v == DayVerdict::Broken) return;
     st.headDay = two(st.dayNo);
     if (!x.job) showDay(app);
     armReplyWait(app, kHeaderWaitMs);
-    if (!fileDay(app)) return;
+    if (!fileDay(app, v == DayVerdict::Hold)) return;
     st.restDays = st.restDays - 1;
     st.dayNo = st.dayNo + 1;
     st.slot = 0;
     app.g.Retry_Count = 0;
     if (!writeDayHeader(app)) return;
     if (st.restDays > 0) return;
-    if (!fileMonth(app)) return;
+    if (!Reading_Settled(app, false) || !fileMonth(app)) return;
     if (portOpen(app)) mlink::Send_Body(app, QStringLiteral("FN"));
     st.rcvState = QStringLiteral("E");
     stopReplyWait(app);

@@ -35,16 +35,36 @@ void installTransferFaults(core::App& app);
 // The key of a day's reading: channel (0 for demand), year, month, day (0
 // for the maxima of the month).
 qint64 Reading_Key(int channel, int yy, int mm, int day);
-// Whether a day's reading is filed. A whole day is. A day that came with
-// fewer records than the master keeps of a day (or the stop day without the
-// half hour in progress) may be held so by the master, or a frame was lost
-// or merged on the line: it is filed as it came once three readings in a row
-// bring the same records (two when it has none); until then it is asked for
-// again as a broken one, counted unless it is the day's first short reading
-// or the first to agree with it. On the stop day the values of the last
-// record are left out of the comparison: it may be the half hour in progress
-// read early on a clock running behind, whose values grow between readings.
-bool Day_Settled(core::App& app, qint64 key, QByteArrayList records, bool whole, bool stopDay, bool answerEnded);
+// What becomes of a day as it ends in a reading.
+enum class DayVerdict {
+    File,    // whole: filed now
+    Hold,    // short or empty: kept back until the reading ends (Reading_Settled)
+    Broken,  // the transfer was broken: asked for again, or given up
+};
+// A whole day is filed, and is the master's record for the rest of the
+// transfer: a later reading of it short with records is a break (counted).
+// A short day (fewer records than the master keeps of a day, or the stop
+// day without the half hour in progress) may be held so by the master, or a
+// frame was lost or merged on the line: it is held, and the reading goes on
+// to its end. An empty reading of a day that came whole means that whole
+// reading had it from the next day (its "DK" lost): the days that reading
+// brought from there on are no longer taken as whole. On the stop day the
+// values of a short day's last record are left out of the comparison: it may
+// be the half hour in progress read early on a clock running behind, whose
+// values grow between readings.
+DayVerdict Day_Settled(core::App& app, qint64 key, QByteArrayList records, bool whole, bool stopDay, bool answerEnded);
+// The archive file of a held day, written when its reading settles.
+void Hold_File(core::App& app, const QString& target, const QByteArray& bytes);
+// A reading reached its end. Without short days it stands. With them it is
+// taken as what the master holds only when the readings of the same request
+// in a row, each reaching its end, came alike over the whole answer: three,
+// two when its short days have no records. A reading that broke in between
+// is no witness and starts the count again. Then the held files are written
+// and true comes back; otherwise the request goes again (the first such
+// reading and the first to agree with it cost no try) and false comes back.
+bool Reading_Settled(core::App& app, bool answerEnded);
+// A new reading starts: a request (or its resend) goes.
+void Reading_Begin(core::App& app);
 // A write or copy failed: the transfer ends as given up, naming the file, so
 // that no later day is filed after a missing one.
 void Transfer_Failed(core::App& app, const QString& failure);

@@ -115,31 +115,72 @@ qint64 Reading_Key(int channel, int yy, int mm, int day) {
     return ((static_cast<qint64>(channel) * 100 + yy) * 100 + mm) * 100 + day;
 }
 
-bool Day_Settled(core::App& app, qint64 key, QByteArrayList records, bool whole, bool stopDay, bool answerEnded) {
-    core::Transfer::DayReading& day = app.g.Xfer.readings[key];
-    // A whole day is the master's record whatever came before it: a short
-    // reading after it starts its count again.
+void Reading_Begin(core::App& app) {
+    core::Transfer& x = app.g.Xfer;
+    ++x.reading;
+    x.sequence.clear();
+    x.holding = x.holdingRecords = false;
+    x.held.clear();
+}
+
+DayVerdict Day_Settled(core::App& app, qint64 key, QByteArrayList records, bool whole, bool stopDay, bool answerEnded) {
+    core::Transfer& x = app.g.Xfer;
+    x.sequence << QByteArray::number(key);
     if (whole) {
-        day.records.clear();
-        day.times = 0;
-        return true;
+        x.sequence += records;
+        x.wholeIn.try_emplace(key, x.reading);
+        return DayVerdict::File;
     }
-    // On the stop day the last record may be the half hour in progress read
-    // early on a clock running behind: it counts, but its values grow
-    // between readings and are not compared.
+    if (const auto came = x.wholeIn.find(key); came != x.wholeIn.end()) {
+        // Records are lost on the line, never invented: a short reading with
+        // records after a whole one lost some.
+        if (!records.isEmpty()) {
+            Transfer_Broken(app, answerEnded, true);
+            return DayVerdict::Broken;
+        }
+        // No line loses all 48 records of a day: the whole reading took the
+        // next day's records, as it took each later day's.
+        const int shifted = came->second;
+        for (auto it = came; it != x.wholeIn.end() && it->first / 100 == key / 100;)
+            it = it->second == shifted ? x.wholeIn.erase(it) : std::next(it);
+    }
     if (stopDay && !records.isEmpty()) records.last().clear();
-    const bool same = day.times > 0 && day.records == records;
-    day.times = same ? day.times + 1 : 1;
-    if (!same) day.records = std::move(records);
+    x.sequence += records;
+    x.holding = true;
+    x.holdingRecords = x.holdingRecords || !records.isEmpty();
+    return DayVerdict::Hold;
+}
+
+void Hold_File(core::App& app, const QString& target, const QByteArray& bytes) {
+    if (!target.isEmpty()) app.g.Xfer.held.push_back({target, bytes});
+}
+
+bool Reading_Settled(core::App& app, bool answerEnded) {
+    core::Transfer& x = app.g.Xfer;
+    if (!x.holding) return true;
+    core::Transfer::Witness& w = x.witnesses[app.g.Last_Cmd];
     // Records carry no half hour: in a run of equal records (no demand at
     // night, an idle unit) two readings losing different records of the run
-    // are byte-equal. A third alike is needed before the day is taken as the
-    // master holds it. A day with no records has no run to lose from.
-    if (day.times >= (day.records.isEmpty() ? 2 : 3)) return true;
-    // The first short reading of a day and the first that agrees with it
-    // cost no try, each once a transfer, so the loop stays bounded.
-    const bool owed = day.free == 0 || (same && day.free < 2);
-    if (owed) ++day.free;
+    // are byte-equal on that day. A reading alike over the whole answer, a
+    // third time, is what the master holds; one that lost anything anywhere
+    // else does not agree.
+    const bool same = w.times > 0 && w.reading == x.reading - 1 && w.sequence == x.sequence;
+    w.times = same ? w.times + 1 : 1;
+    w.reading = x.reading;
+    if (!same) w.sequence = x.sequence;
+    if (w.times >= (x.holdingRecords ? 3 : 2)) {
+        for (const auto& f : x.held) {
+            if (!f.bytes.isEmpty() && !app.files.writeBytes(f.target, f.bytes)) {
+                Transfer_Failed(app, Last_Failure(app));
+                return false;
+            }
+        }
+        return true;
+    }
+    // The first reading with short days and the first that agrees with it
+    // cost no try, each once a request, so the loop stays bounded.
+    const bool owed = w.free == 0 || (same && w.free < 2);
+    if (owed) ++w.free;
     Transfer_Broken(app, answerEnded, !owed);
     return false;
 }

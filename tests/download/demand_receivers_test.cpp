@@ -128,9 +128,14 @@ TEST_F(DemandReceiverTest, MonthFilesEveryDayAndTheMonth) {
     EXPECT_FALSE(f.Timer7.Enabled());
 
     // An archived day is never replaced by an empty one: a day without
-    // records is a broken answer, asked for again.
+    // records is held while the answer goes on, which is then asked for again.
     begin(TransferKind::DemandMonth, 24, 4, 1, 30);
     receive(QStringLiteral("DK"));
+    EXPECT_EQ(g().Dmnd_DD, 2);
+    for (int d = 2; d <= 30; ++d) {
+        day(48);
+        receive(QStringLiteral("DK"));
+    }
     EXPECT_EQ(lines(folder + QStringLiteral("01.TXT")).size(), 48);
     t.advance(2100);  // "FN", then the quiet line before asking again
     EXPECT_EQ(sent(), (QStringList{QStringLiteral("FN"), QStringLiteral("DMM1240401")}));
@@ -160,14 +165,14 @@ TEST_F(DemandReceiverTest, DayDownloadEndsWithTheJobReset) {
     EXPECT_EQ(shown, 1);
 }
 
-TEST_F(DemandReceiverTest, MaximaStopAfterYesterdayOrTheLastDay) {
+TEST_F(DemandReceiverTest, MaximaStopAfterTodayOrTheLastDay) {
     const struct {
         QDate today;
-        int yy, mm, sent, lines;
+        int yy, mm, sent, stop, lines;
     } cases[] = {
-        {QDate(2024, 5, 15), 24, 5, 20, 14},  // current month on the 15th: up to the 14th
-        {QDate(2024, 5, 1), 24, 5, 3, 1},     // on the 1st: the 1st
-        {QDate(2024, 5, 15), 24, 2, 31, 29},  // an earlier month: all its days
+        {QDate(2024, 5, 15), 24, 5, 20, 15, 14},  // current month on the 15th: read to today, filed to the 14th
+        {QDate(2024, 5, 1), 24, 5, 3, 1, 1},      // on the 1st: the 1st
+        {QDate(2024, 5, 15), 24, 2, 31, 29, 29},  // an earlier month: all its days
     };
     for (const auto& c : cases) {
         testkit::TestApp fresh;
@@ -190,7 +195,7 @@ TEST_F(DemandReceiverTest, MaximaStopAfterYesterdayOrTheLastDay) {
             mlink::MSCport_Receive(fresh.app(), mlink::Master_Frame(QStringLiteral("MX0133000456700")));
             if (!fnAfter && !port.written().isEmpty()) fnAfter = d;
         }
-        EXPECT_EQ(fnAfter, c.lines) << c.mm << "/" << c.today.day();
+        EXPECT_EQ(fnAfter, c.stop) << c.mm << "/" << c.today.day();
         EXPECT_EQ(port.written(), QList<QByteArray>{mlink::Master_Frame(QStringLiteral("FN"))});
         mlink::MSCport_Receive(fresh.app(), mlink::Master_Frame(QStringLiteral("DK")));
         const QString archive = download::MaxDmnd_Archive(c.yy, c.mm);

@@ -56,6 +56,23 @@ protected:
     void removeAll(const std::map<QString, QByteArray>& files) {
         for (const auto& [path, bytes] : files) QFile::remove(t.real(path));
     }
+    // A clean run's April archive, removed again for the run under test.
+    std::map<QString, QByteArray> cleanApril() {
+        EXPECT_TRUE(demandMonth(24, 4));
+        run();
+        const auto clean = demandArchive(24, 4, 30);
+        removeAll(clean);
+        sim.clearRequests();
+        return clean;
+    }
+    // April asked for `asked` times, then filed byte for byte as the clean run, without a box.
+    void expectAprilAsClean(const std::map<QString, QByteArray>& clean, int asked) {
+        ASSERT_TRUE(demandMonth(24, 4));
+        run(200000);
+        EXPECT_EQ(requests("DMM0240401"), asked);
+        expectArchive(demandArchive(24, 4, 30), clean);
+        EXPECT_TRUE(t.dialogs().prompts.empty());
+    }
     int requests(const QByteArray& body) {
         int n = 0;
         for (const auto& r : sim.requests()) n += r.body == body;
@@ -136,29 +153,108 @@ TEST_F(HeldAnswers, RunOfEqualRecordsLosingDifferentRecordsTwiceIsFiledWholeFrom
     sim.clearRequests();
     sim.command(QStringLiteral("dl-lose 1 2 5"));
     sim.command(QStringLiteral("dl-lose 2 2 9"));
-    ASSERT_TRUE(demandMonth(24, 4));
-    run(120000);
-    EXPECT_EQ(requests("DMM0240401"), 3);
-    expectArchive(demandArchive(24, 4, 30), clean);
-    EXPECT_TRUE(t.dialogs().prompts.empty());
+    expectAprilAsClean(clean, 3);
 }
 
 // A whole reading of a day is the master's record: a short one after it
 // does not agree with the short one before it.
 TEST_F(HeldAnswers, DayFiledWholeIsNotReplacedByAShortReadingLikeAnEarlierOne) {
-    ASSERT_TRUE(demandMonth(24, 4));
-    run();
-    const auto clean = demandArchive(24, 4, 30);
-    removeAll(clean);
-    sim.clearRequests();
+    const auto clean = cleanApril();
     sim.command(QStringLiteral("dl-lose 1 2 12"));
     sim.command(QStringLiteral("dl-lose 2 3 20"));  // day 2 whole, day 3 short
     sim.command(QStringLiteral("dl-lose 3 2 12"));
+    expectAprilAsClean(clean, 4);
+}
+
+// Day 2 came whole in the first answer, which broke later on: three later
+// answers that each lose the same record of day 2 never replace it.
+TEST_F(HeldAnswers, DayThatCameWholeStaysWholeThroughThreeEqualShortReadings) {
+    const auto clean = cleanApril();
+    sim.command(QStringLiteral("dl-lose 1 20 10"));
+    for (int answer = 2; answer <= 4; ++answer) sim.command(QStringLiteral("dl-lose %1 2 12").arg(answer));
+    expectAprilAsClean(clean, 5);
+}
+
+// A line losing records all over: three answers each lose another record
+// of day 2's idle night, the first two one of a later day as well. Alike on
+// day 2, they differ on the month, so none is taken as what the master holds.
+TEST_F(HeldAnswers, RunOfEqualRecordsLostInAnswersThatDifferElsewhereIsFiledWholeFromACleanOne) {
+    sim.command(QStringLiteral("dl-idle 2 40"));
+    const auto clean = cleanApril();
+    for (int answer = 1; answer <= 3; ++answer) sim.command(QStringLiteral("dl-lose %1 2 %2").arg(answer).arg(3 + 4 * answer));
+    sim.command(QStringLiteral("dl-lose 1 20 11"));
+    sim.command(QStringLiteral("dl-lose 2 21 12"));
+    expectAprilAsClean(clean, 4);
+}
+
+// Day 10 holds no records and its "DK" is lost: the first answer files day
+// 11's records under day 10, and the transfer then gives up. The next
+// transfer that settles day 10 as empty leaves no file for it.
+TEST_F(HeldAnswers, EmptyDayFiledWithTheNextDaysRecordsByAGivenUpTransferIsGoneAfterTheNextOne) {
+    const auto clean = cleanApril();
+    const QString day10 = download::Dmday_Archive(24, 4, 10);
+    sim.command(QStringLiteral("dl-short 10 48"));
+    sim.command(QStringLiteral("dl-lose 1 10 DK"));
+    // Every later answer of that transfer loses day 1's "DK": it breaks.
+    for (int answer = 2; answer <= 4; ++answer) sim.command(QStringLiteral("dl-lose %1 1 DK").arg(answer));
     ASSERT_TRUE(demandMonth(24, 4));
-    run(120000);
-    EXPECT_EQ(requests("DMM0240401"), 4);
-    expectArchive(demandArchive(24, 4, 30), clean);
+    run(200000);
+    ASSERT_FALSE(download::Is_Busy(app()));
+    ASSERT_EQ(requests("DMM0240401"), 4);
+    ASSERT_EQ(t.readRaw(day10), clean.at(download::Dmday_Archive(24, 4, 11)));  // what the give-up left
+    t.advance(100);
+    t.dialogs().prompts.clear();
+
+    sim.clearRequests();
+    ASSERT_TRUE(demandMonth(24, 4));
+    run(200000);
+    EXPECT_EQ(requests("DMM0240401"), 2);
+    EXPECT_FALSE(QFile::exists(t.real(day10)));
+    for (int d = 1; d <= 30; ++d)
+        if (d != 10) {
+            EXPECT_EQ(t.readRaw(download::Dmday_Archive(24, 4, d)), clean.at(download::Dmday_Archive(24, 4, d))) << d;
+        }
     EXPECT_TRUE(t.dialogs().prompts.empty());
+}
+
+// This month's maxima: the master sends every day up to today. One lost on
+// the line is found by the count, never taken for the next day's.
+TEST_F(HeldAnswers, ThisMonthsMaximaWithOneLostAreNeverFiledUnderAnotherDay) {
+    ASSERT_TRUE(dltest::startMaxima(app(), 24, 5));
+    run();
+    const QString file = download::MaxDmnd_Archive(24, 5);
+    const QByteArray clean = t.readRaw(file);
+    ASSERT_EQ(clean, simmodel::maximaFile(2024, 5, 14, targets()));
+    const struct {
+        const char* lost;  // "MX" frames counted from the next answer on (15 an answer)
+        bool filed;
+        const char* why;
+    } cases[] = {{"lose 5", true, "day 5 lost in the first answer: asked again"},
+                 {"lose 5 22 39 56 73 90", false, "another day lost in every answer: given up"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        QFile::remove(t.real(file));
+        sim.clearRequests();
+        t.dialogs().prompts.clear();
+        sim.command(QStringLiteral("normal"));
+        sim.command(QString::fromLatin1(c.lost));
+        g().Dl_Win_Msg.clear();
+        ASSERT_TRUE(dltest::startMaxima(app(), 24, 5));
+        run(200000);
+        t.advance(100);
+        EXPECT_FALSE(download::Is_Busy(app()));
+        EXPECT_EQ(t.readRaw(file), c.filed ? clean : QByteArray());
+        if (c.filed) {
+            EXPECT_EQ(requests("MXD12405"), 2);
+            EXPECT_EQ(g().Dl_Win_Msg, QStringLiteral("ダウンロード終了"));
+            EXPECT_TRUE(t.dialogs().prompts.empty());
+        } else {
+            EXPECT_LE(requests("MXD12405"), 5);
+            EXPECT_NE(g().Dl_Win_Msg, QStringLiteral("ダウンロード終了"));
+            ASSERT_EQ(t.dialogs().prompts.size(), 1u);
+            EXPECT_EQ(t.dialogs().prompts[0].text, QStringLiteral("ﾀﾞｳﾝﾛｰﾄﾞ通信不良です"));
+        }
+    }
 }
 
 TEST_F(HeldAnswers, SlaveLogDayShortByEightInEveryAnswerIsFiledAsHeld) {

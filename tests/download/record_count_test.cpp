@@ -298,7 +298,7 @@ TEST_F(LogCountTest, DayHeadersCloseOnlyWholeDays) {
     const struct {
         int records;
         const char* why;
-    } broken[] = {{47, "closed short"}, {49, "a 49th record"}};
+    } broken[] = {{49, "a 49th record"}};
     for (const QString& kind : {QStringLiteral("D"), QStringLiteral("M")}) {
         for (const auto& c : broken) {
             SCOPED_TRACE(kind.toStdString() + ": " + c.why);
@@ -320,6 +320,24 @@ TEST_F(LogCountTest, DayHeadersCloseOnlyWholeDays) {
             t.dialogs().prompts.clear();
             frames();
         }
+        // Closed short: day 1 is held, the answer read on to its end, then asked for again.
+        SCOPED_TRACE(kind.toStdString() + ": closed short");
+        month();
+        sendDay(1, 47, rec, kind);
+        for (int d = 2; d <= 28; ++d) sendDay(d, 48, rec, kind);
+        EXPECT_TRUE(frames().isEmpty());
+        receive(QStringLiteral("OK"));
+        EXPECT_FALSE(QFile::exists(t.real(day1)));
+        EXPECT_EQ(lines(QStringLiteral("C:\\GRP01\\ZR1\\Y2023\\DAY\\CH01\\m02d28.TXT")).size(), 49);
+        EXPECT_EQ(frames(), QList<QByteArray>{fn()});
+        t.advance(kPastQuietMs);
+        EXPECT_EQ(frames(), QList<QByteArray>{req("E101GL010201AA2823")});
+        t.advance(20000);  // silent master: the transfer gives up
+        EXPECT_EQ(g().Dl_State, 0);
+        for (int d = 2; d <= 28; ++d)
+            QFile::remove(t.real(QStringLiteral("C:\\GRP01\\ZR1\\Y2023\\DAY\\CH01\\m02d%1.TXT").arg(d, 2, 10, QLatin1Char('0'))));
+        t.dialogs().prompts.clear();
+        frames();
     }
 }
 

@@ -127,11 +127,17 @@ TEST_F(MaxDemandReadTest, AsksForTheMonthShownWithItsYearKindAndDays) {
     }
 }
 
-TEST_F(MaxDemandReadTest, CurrentMonthStopsAfterYesterday) {
+// Read up to today, so a lost day shows in the count; filed up to yesterday.
+TEST_F(MaxDemandReadTest, CurrentMonthIsReadToTodayAndFiledToYesterday) {
     auto& w = view(2026, 5);
     w.Command2.click();
     port->clearWritten();
-    for (int d = 1; d <= 14; ++d) receive(QStringLiteral("MX013300020%1").arg(d, 2, 10, QLatin1Char('0')) + "00");
+    for (int d = 1; d <= 15; ++d) {
+        receive(QStringLiteral("MX013300020%1").arg(d, 2, 10, QLatin1Char('0')) + "00");
+        if (d == 14) {
+            EXPECT_TRUE(port->written().isEmpty());
+        }
+    }
     EXPECT_EQ(port->written(), QList<QByteArray>{QByteArray("\x02" "FN\x03")});
     receive(QStringLiteral("DK"));
     EXPECT_EQ(g().Dl_State, 0);
