@@ -295,15 +295,12 @@ protected:
 
 // Headers of kind "M" mark days as "D" headers do.
 TEST_F(LogCountTest, DayHeadersCloseOnlyWholeDays) {
-    const struct {
-        int records;
-        const char* why;
-    } broken[] = {{49, "a 49th record"}};
     for (const QString& kind : {QStringLiteral("D"), QStringLiteral("M")}) {
-        for (const auto& c : broken) {
-            SCOPED_TRACE(kind.toStdString() + ": " + c.why);
+        {
+            // A 49th record: a day's end was lost on the line, the answer breaks at once.
+            SCOPED_TRACE(kind.toStdString() + ": a 49th record");
             month();
-            sendDay(1, c.records, rec, kind);
+            sendDay(1, 49, rec, kind);
             receive(QStringLiteral("Y00") + kind + QStringLiteral("02"));
             EXPECT_FALSE(QFile::exists(t.real(day1)));
             EXPECT_EQ(frames(), QList<QByteArray>{fn()});
