@@ -332,7 +332,8 @@ TEST_F(LogCountTest, DayHeadersCloseOnlyWholeDays) {
         t.advance(20000);  // silent master: the transfer gives up
         EXPECT_EQ(g().Dl_State, 0);
         for (int d = 2; d <= 28; ++d)
-            QFile::remove(t.real(QStringLiteral("C:\\GRP01\\ZR1\\Y2023\\DAY\\CH01\\m02d%1.TXT").arg(d, 2, 10, QLatin1Char('0'))));
+            QFile::remove(
+                t.real(QStringLiteral("C:\\GRP01\\ZR1\\Y2023\\DAY\\CH01\\m02d%1.TXT").arg(d, 2, 10, QLatin1Char('0'))));
         t.dialogs().prompts.clear();
         frames();
     }
