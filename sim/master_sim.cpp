@@ -64,6 +64,16 @@ MasterSim::MasterSim() : clockBase_(QDateTime::currentDateTime()) {
         s.faults.recordsSent = 0;
         return QString();
     });
+    onCommand(QStringLiteral("random-lose"), [](MasterSim& s, const QStringList& a) {
+        bool ok = false, seedOk = false;
+        const int per10k = a.value(0).toInt(&ok);
+        const uint seed = a.value(1, QStringLiteral("1")).toUInt(&seedOk);
+        if (!ok || !seedOk || per10k < 0 || per10k > 10000)
+            return QStringLiteral("random-lose needs records lost per 10000 (0-10000) and a seed");
+        s.faults.randomLosePer10k = per10k;
+        s.faults.randomLose.seed(seed);
+        return QString();
+    });
     onCommand(QStringLiteral("ignore-fn"), [](MasterSim& s, const QStringList& a) {
         s.faults.ignoreStop = a.value(0) != QLatin1String("off");
         return QString();
@@ -186,6 +196,9 @@ void MasterSim::transmit(const QByteArray& sent) {
         const int n = ++faults.recordsSent;
         if (std::find(faults.loseRecords.begin(), faults.loseRecords.end(), n) != faults.loseRecords.end()) return;
     }
+    if (faults.randomLosePer10k > 0 && recordFrame(whole) &&
+        std::uniform_int_distribution<int>(0, 9999)(faults.randomLose) < faults.randomLosePer10k)
+        return;
     QByteArray f = whole;
     if (faults.cutAfter >= 0) {
         f = f.left(1 + faults.cutAfter);

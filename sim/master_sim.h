@@ -15,6 +15,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <random>
 #include <vector>
 
 class QTimer;
@@ -42,6 +43,10 @@ struct Faults {
     // those whose number (from 1) is listed are never sent.
     std::vector<int> loseRecords;
     int recordsSent = 0;
+    // Record frames lost at random, per ten thousand, from a seeded source
+    // so a run can be repeated.
+    int randomLosePer10k = 0;
+    std::mt19937 randomLose;
     // "FN" is heard but stops nothing: the answer runs to its end.
     bool ignoreStop = false;
     // Every frame whose body begins with `code` gets `bytes` from body

@@ -69,30 +69,49 @@ struct Transfer {
     int broken = 0;
     // The records of the day being received, as their bytes came.
     QByteArrayList dayRecords;
-    // The days that came whole in this transfer, by their key (Reading_Key),
-    // and the reading that brought each (counted from 1).
-    std::map<qint64, int> wholeIn;
-    // The reading under way: its number, every day of it as it came (its key,
-    // then its records), whether it holds short days (and any of them with
-    // records), and the archive files of those days, written only once the
-    // reading is taken as what the master holds.
-    int reading = 0;
-    QByteArrayList sequence;
-    bool holding = false, holdingRecords = false;
+    QStringList dayMonthLines;  // and their lines of the month work file
+    // A day as one reading brought it: its records as their bytes came
+    // (compared between readings), whether it held all the master keeps of
+    // it, the archive files it makes, and its lines of the month file.
     struct HeldFile {
         QString target;
         QByteArray bytes;  // empty: a day without records, no file
     };
-    std::vector<HeldFile> held;
-    // By request: the last reading that held short days, how many in a row
-    // came alike, the readings that cost no try, and that reading's number.
-    struct Witness {
-        QByteArrayList sequence;
-        int times = 0;
-        int free = 0;
-        int reading = 0;
+    struct DayCopy {
+        QByteArrayList records;
+        bool whole = false;
+        std::vector<HeldFile> files;
+        QStringList monthLines;
+        QStringList dayLines;  // slave logs: the day work file's records
     };
-    std::map<QString, Witness> witnesses;
+    // One reading (a request or its resend, to its end or its break), by
+    // day key (Reading_Key). `located`: its days are placed by headers that
+    // name them (slave logs), so a whole day is the master's at once; demand
+    // records carry no day, so their days wait for the reading's end.
+    struct Reading {
+        int number = 0;
+        QString request;
+        bool located = false;
+        bool complete = false;  // reached its last day's end
+        std::map<qint64, DayCopy> days;
+    };
+    // Days that came whole in a reading taken as in step: filed, and the
+    // master's record for the rest of the transfer.
+    std::map<qint64, DayCopy> wholeDays;
+    // Days short or empty, settled as the master holds them.
+    std::map<qint64, DayCopy> shortDays;
+    // The reading under way, and its number (counted from 1).
+    Reading current;
+    int reading = 0;
+    // Finished demand readings that do not count (yet): broken before their
+    // end, or out of step with another. Kept to judge later readings.
+    std::vector<Reading> evidence;
+    // Complete readings in step that left days short, by request: the last
+    // ones in a row, for the repeat rule.
+    std::map<QString, std::vector<Reading>> witnesses;
+    int freeReadings = 0;
+    std::map<QString, int> witnessFree;  // witness readings that cost no try, by request
+    int outOfStep = 0;  // readings found out of step
     // A broken day's answer was stopped with "FN": what still arrives of it
     // is dropped until the line is quiet, then the request goes again.
     bool draining = false;

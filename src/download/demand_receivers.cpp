@@ -72,36 +72,29 @@ QByteArray workBytes(const App& app, const QString& work) {
     return real && f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-// The closing day into the archive, or kept back until its reading settles.
-bool fileDay(App& app, const core::Transfer& x, bool hold) {
-    const QString target = Dmday_Archive(x.yy, x.mm, app.g.Dmnd_DD);
-    if (!hold) return archive(app, kDmdayWork, target);
-    Hold_File(app, target, workBytes(app, kDmdayWork));
-    return true;
+bool stopDay(const App& app, const core::Transfer& x);
+
+// The closing day, kept with its reading: records carry no day, so which
+// date they are filed under is known only once the reading has ended in step.
+void stageDay(App& app, const core::Transfer& x, bool whole) {
+    const auto& g = app.g;
+    DayCopy day;
+    day.records = x.dayRecords;
+    day.whole = whole;
+    day.monthLines = x.dayMonthLines;
+    Day_Ended(app, Reading_Key(0, x.yy, x.mm, g.Dmnd_DD), day, stopDay(app, x));
+    Hold_File(app, Dmday_Archive(x.yy, x.mm, g.Dmnd_DD), workBytes(app, kDmdayWork));
 }
 
-// A day settled without records may have a file from a reading that lost
-// its "DK" (this transfer's, or one given up or killed): the next day's
-// records under its date. Such a file, byte-equal to the next day with
-// records just filed, goes; a file with records of its own stays.
-bool dropShiftedDays(App& app, const core::Transfer& x) {
-    QStringList empty;
-    for (const auto& f : app.g.Xfer.held)
-        if (f.bytes.isEmpty()) empty << f.target;
+// The settled days of the transfer make its work file of the month (what
+// the report of a one-day transfer shows, and the month archive's source).
+bool writeMonthWork(App& app, const core::Transfer& x) {
     const int last = x.firstDay + x.days - 1;
-    for (int d = x.firstDay; d < last; ++d) {
-        const QString day = Dmday_Archive(x.yy, x.mm, d);
-        if (!empty.contains(day) || !app.files.exists(day)) continue;
-        int next = d + 1;
-        while (next < last && empty.contains(Dmday_Archive(x.yy, x.mm, next))) ++next;
-        const QString other = Dmday_Archive(x.yy, x.mm, next);
-        if (empty.contains(other) || workBytes(app, day) != workBytes(app, other)) continue;
-        if (!app.files.remove(day)) {
-            Transfer_Failed(app, Last_Failure(app));
-            return false;
-        }
-    }
-    return true;
+    const QStringList lines =
+        Settled_Month_Lines(app, Reading_Key(0, x.yy, x.mm, x.firstDay), Reading_Key(0, x.yy, x.mm, last));
+    if (app.files.writeLines(kDmndWork, lines)) return true;
+    Transfer_Failed(app, Last_Failure(app));
+    return false;
 }
 
 // The records of the closing day: all 48, or those before the stop point on
@@ -137,8 +130,11 @@ void maximaEnd(App& app) {
     // today); an earlier "DK" means one went missing on the line, unless
     // the master sends the month so every time.
     const bool whole = g.Day_No == x.days && g.Dl_Stop == 1;
-    const DayVerdict v = Day_Settled(app, Reading_Key(0, x.yy, x.mm, 0), x.dayRecords, whole, x.stopDay != 0, false);
-    if (v == DayVerdict::Broken || !Reading_Settled(app, false)) return;
+    // Maxima carry no day: a short answer cannot be filed at its dates.
+    if (!whole) {
+        Transfer_Broken(app, true);
+        return;
+    }
     // Done only once the maxima are in the archive; a failed copy has ended
     // the transfer with its own box.
     if (!archive(app, kMxdmdWork, MaxDmnd_Archive(x.yy, x.mm))) return;
@@ -155,8 +151,8 @@ void maximaEnd(App& app) {
     g.Xfer = {};
 }
 
-void dayEnd(App& app, const core::Transfer& x, bool hold) {
-    if (!fileDay(app, x, hold) || !Reading_Settled(app, stopDay(app, x))) return;
+void dayEnd(App& app, const core::Transfer& x) {
+    if (!Reading_Settled(app, stopDay(app, x)) || !writeMonthWork(app, x)) return;
     tellWindow(app, 11, kDone);
     app.entries.call("Show_DMND_Day");
     if (!x.job) tellDone(app);
@@ -168,9 +164,8 @@ void dayEnd(App& app, const core::Transfer& x, bool hold) {
     Job_Reset(app);
 }
 
-void nextDay(App& app, const core::Transfer& x, bool hold) {
+void nextDay(App& app, const core::Transfer& x) {
     auto& g = app.g;
-    if (!fileDay(app, x, hold)) return;
     removeWork(app, kDmdayWork);
     if (core::Form1* f = app.form1()) {
         f->Timer7.restart(3000);
@@ -179,6 +174,7 @@ void nextDay(App& app, const core::Transfer& x, bool hold) {
     g.Dmnd_DD = g.Dmnd_DD + 1;
     g.Slot_No = 0;
     g.Xfer.dayRecords.clear();
+    g.Xfer.dayMonthLines.clear();
     if (!x.job)
         tellWindow(app, 5,
                    two(g.Dmnd_YY) + QStringLiteral("年") + two(g.Dmnd_MM) + QStringLiteral("月") + two(g.Dmnd_DD) +
@@ -241,9 +237,10 @@ void monthNext(App& app, const core::Transfer& x) {
     }
 }
 
-void monthEnd(App& app, const core::Transfer& x, bool hold) {
+void monthEnd(App& app, const core::Transfer& x) {
     auto& g = app.g;
-    if (!fileDay(app, x, hold) || !Reading_Settled(app, stopDay(app, x)) || !dropShiftedDays(app, x) ||
+    if (!Reading_Settled(app, stopDay(app, x)) ||
+        !Drop_Shifted_Days(app, x.yy, x.mm, x.firstDay, x.firstDay + x.days - 1) || !writeMonthWork(app, x) ||
         !archive(app, kDmndWork, Dmnd_Month_Archive(x.yy, x.mm)))
         return;
     removeWork(app, kDmdayWork);
@@ -280,13 +277,14 @@ void Rcv_Dmnd_Data(App& app) {
     const QString second = digitsAt(b, 10, 6);
     const QString alarm = alarmDigit(b);
     const QString date = two(g.Dmnd_YY) + u'/' + two(g.Dmnd_MM) + u'/' + two(g.Dmnd_DD);
-    if (!app.files.appendLine(kDmndWork,
-                              date + kTab + slotLabel(g.Slot_No) + kTab + first + kTab + second + kTab + alarm) ||
+    const QString monthLine = date + kTab + slotLabel(g.Slot_No) + kTab + first + kTab + second + kTab + alarm;
+    if (!app.files.appendLine(kDmndWork, monthLine) ||
         !app.files.appendLine(kDmdayWork, two(g.Slot_No) + kTab + first + kTab + second + kTab + alarm)) {
         Transfer_Failed(app, Last_Failure(app));
         return;
     }
     x.dayRecords << b.toLatin1();
+    x.dayMonthLines << monthLine;
     g.Slot_No = g.Slot_No + 1;
     g.Rcv_Buf.clear();
 }
@@ -332,23 +330,19 @@ void Rcv_Dmnd_End(App& app) {
     if (!g.Xfer.demand()) return;
     const core::Transfer x = g.Xfer;
     // A day short of its records (none at all included), or today closed
-    // without the half hour in progress, is held while the answer goes on,
-    // and filed only as the master sends the month every time. A day
-    // without records files no day file: the views and the report treat a
-    // missing day as one without data.
-    const bool whole = dayComplete(app, x) && !stopDayUnmet(app, x);
-    const DayVerdict v =
-        Day_Settled(app, Reading_Key(0, x.yy, x.mm, g.Dmnd_DD), x.dayRecords, whole, stopDay(app, x), stopDay(app, x));
-    if (v == DayVerdict::Broken) return;
-    const bool hold = v == DayVerdict::Hold;
+    // without the half hour in progress, may be what the master holds or a
+    // loss on the line; every day waits with its reading. A day without
+    // records files no day file: the views and the report treat a missing
+    // day as one without data.
+    stageDay(app, x, dayComplete(app, x) && !stopDayUnmet(app, x));
     if (!x.job) app.forms.refresh(5, kDlProgress);
     g.Rec_Count = g.Rec_Count - 1;
     if (x.kind == TransferKind::DemandDay) {
-        dayEnd(app, x, hold);
+        dayEnd(app, x);
     } else if (g.Rec_Count > 0) {
-        nextDay(app, x, hold);
+        nextDay(app, x);
     } else {
-        monthEnd(app, x, hold);
+        monthEnd(app, x);
     }
 }
 

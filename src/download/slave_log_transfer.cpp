@@ -172,11 +172,23 @@ bool dayComplete(App& app) { return state(app).slot == (isStopDay(app) ? xfer(ap
 // A day that did not add up, or today closed without the half hour in
 // progress, is held until the answer ends and filed only when the master
 // sends it so every time; a day without records is filed with its header
-// line alone.
-DayVerdict dayFileable(App& app, bool stopDayUnmet, bool answerEnded) {
+// line alone. One that came whole before lost records on the line: its
+// whole copy stands in for it, in the day files and the month file alike.
+DayVerdict dayFileable(App& app, bool stopDayUnmet) {
     const Transfer& x = xfer(app);
-    const qint64 key = Reading_Key(x.channel, x.yy, x.mm, state(app).dayNo);
-    return Day_Settled(app, key, x.dayRecords, dayComplete(app) && !stopDayUnmet, isStopDay(app), answerEnded);
+    SlaveLogState& st = state(app);
+    const qint64 key = Reading_Key(x.channel, x.yy, x.mm, st.dayNo);
+    DayCopy day;
+    day.records = x.dayRecords;
+    day.whole = dayComplete(app) && !stopDayUnmet;
+    day.monthLines = st.monLines;
+    day.dayLines = st.dayLines;
+    const DayVerdict v = Day_Ended(app, key, day, isStopDay(app));
+    if (v != DayVerdict::Known) return v;
+    const DayCopy* whole = Settled_Day(app, key);
+    st.dayLines = whole->dayLines;
+    st.monLines = whole->monthLines;
+    return DayVerdict::File;
 }
 
 void makeFolders(App& app) {
@@ -509,7 +521,7 @@ void endOfData(App& app) {
         return;
     }
     const bool stopDayUnmet = isStopDay(app) && st.stop != 1;
-    const DayVerdict v = dayFileable(app, stopDayUnmet, stopDayUnmet);
+    const DayVerdict v = dayFileable(app, stopDayUnmet);
     if (v == DayVerdict::Broken) return;
     stopReplyWait(app);
     if (!fileDay(app, v == DayVerdict::Hold)) return;
@@ -560,7 +572,7 @@ void slaveFailure(App& app) {
 void closeDay(App& app) {
     const Transfer& x = xfer(app);
     SlaveLogState& st = state(app);
-    const DayVerdict v = dayFileable(app, false, false);
+    const DayVerdict v = dayFileable(app, false);
     if (v == DayVerdict::Broken) return;
     st.headDay = two(st.dayNo);
     if (!x.job) showDay(app);

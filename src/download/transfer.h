@@ -4,6 +4,8 @@
 #include <QByteArrayList>
 #include <QStringList>
 
+#include "core/globals_download.h"
+
 namespace core {
 class App;
 }
@@ -37,34 +39,50 @@ void installTransferFaults(core::App& app);
 qint64 Reading_Key(int channel, int yy, int mm, int day);
 // What becomes of a day as it ends in a reading.
 enum class DayVerdict {
-    File,    // whole: filed now
-    Hold,    // short or empty: kept back until the reading ends (Reading_Settled)
+    File,    // whole, and placed by its header: filed now
+    Hold,    // kept back until the reading ends (Reading_Settled)
+    Known,   // short, but it came whole before: the whole copy stands
     Broken,  // the transfer was broken: asked for again, or given up
 };
-// A whole day is filed, and is the master's record for the rest of the
-// transfer: a later reading of it short with records is a break (counted).
-// A short day (fewer records than the master keeps of a day, or the stop
-// day without the half hour in progress) may be held so by the master, or a
-// frame was lost or merged on the line: it is held, and the reading goes on
-// to its end. An empty reading of a day that came whole means that whole
-// reading had it from the next day (its "DK" lost): the days that reading
-// brought from there on are no longer taken as whole. On the stop day the
+using DayCopy = core::Transfer::DayCopy;
+// A day ended in the running reading. A slave-log day is placed by its
+// header: whole, it is filed at once and is the master's record for the rest
+// of the transfer; a later short reading of it lost records on the line and
+// costs nothing (Known: the whole copy's lines stand in for it). A demand
+// day carries no date of its own: a lost "DK" shifts every later day of its
+// reading, so all its days wait for the reading's end. On the stop day the
 // values of a short day's last record are left out of the comparison: it may
 // be the half hour in progress read early on a clock running behind, whose
 // values grow between readings.
-DayVerdict Day_Settled(core::App& app, qint64 key, QByteArrayList records, bool whole, bool stopDay, bool answerEnded);
-// The archive file of a held day, written when its reading settles.
+DayVerdict Day_Ended(core::App& app, qint64 key, DayCopy day, bool stopDay);
+// The copy of a day taken as the master's (whole, or settled short); null
+// when none yet.
+const DayCopy* Settled_Day(const core::App& app, qint64 key);
+// The archive file of the day that ended last, written when it settles.
 void Hold_File(core::App& app, const QString& target, const QByteArray& bytes);
-// A reading reached its end. Without short days it stands. With them it is
-// taken as what the master holds only when the readings of the same request
-// in a row, each reaching its end, came alike over the whole answer: three,
-// two when its short days have no records. A reading that broke in between
-// is no witness and starts the count again. Then the held files are written
-// and true comes back; otherwise the request goes again (the first such
-// reading and the first to agree with it cost no try) and false comes back.
+// A reading reached its last day's end. A demand reading counts only when
+// it is in step: no day of it contradicts a day taken as the master's, or a
+// day another reading brought, unless a third reading agrees with it against
+// that one (past days never change; a day is whole with the same records, or
+// short by records lost, never invented). Its whole days are then filed.
+// Days short in every reading so far are taken as what the master holds only
+// when the readings of the same request in a row, each counted, came alike
+// on them: three, two when they have no records. Then every day asked for is
+// settled, their files are written and true comes back; otherwise the
+// request goes again (a reading that settled days, and the first reading with
+// short days and the first that agrees with it, cost no try, within a
+// bound) and false comes back.
 bool Reading_Settled(core::App& app, bool answerEnded);
-// A new reading starts: a request (or its resend) goes.
+// A new reading starts: a request (or its resend) goes. A demand reading cut
+// before its end is kept to judge the later ones.
 void Reading_Begin(core::App& app);
+// The month file's lines from the settled days of `first`..`last`.
+QStringList Settled_Month_Lines(const core::App& app, qint64 first, qint64 last);
+// Demand days settled without records whose file under their date holds the
+// next day's records, as far as it goes (left by a reading that lost that
+// day's "DK": given up or killed before readings were staged), are removed;
+// false when a removal failed (the transfer has ended).
+bool Drop_Shifted_Days(core::App& app, int yy, int mm, int first, int last);
 // A write or copy failed: the transfer ends as given up, naming the file, so
 // that no later day is filed after a missing one.
 void Transfer_Failed(core::App& app, const QString& failure);

@@ -2,6 +2,8 @@
 #include <algorithm>
 #include <memory>
 
+#include <QFile>
+
 #include "core/services.h"
 #include "download/services.h"
 #include "download/transfer.h"
@@ -115,74 +117,266 @@ qint64 Reading_Key(int channel, int yy, int mm, int day) {
     return ((static_cast<qint64>(channel) * 100 + yy) * 100 + mm) * 100 + day;
 }
 
-void Reading_Begin(core::App& app) {
-    core::Transfer& x = app.g.Xfer;
-    ++x.reading;
-    x.sequence.clear();
-    x.holding = x.holdingRecords = false;
-    x.held.clear();
+namespace {
+
+using core::Transfer;
+
+// Records are lost on the line, never invented: a short copy of a day holds
+// the whole copy's records in order, less some. A record left out of the
+// comparison (the stop day's last) matches any.
+bool lostFrom(const QByteArrayList& part, const QByteArrayList& whole) {
+    qsizetype w = 0;
+    for (const QByteArray& r : part) {
+        while (w < whole.size() && !r.isEmpty() && whole[w] != r) ++w;
+        if (w == whole.size()) return false;
+        ++w;
+    }
+    return true;
 }
 
-DayVerdict Day_Settled(core::App& app, qint64 key, QByteArrayList records, bool whole, bool stopDay, bool answerEnded) {
-    core::Transfer& x = app.g.Xfer;
-    x.sequence << QByteArray::number(key);
-    if (whole) {
-        x.sequence += records;
-        x.wholeIn.try_emplace(key, x.reading);
-        return DayVerdict::File;
-    }
-    if (const auto came = x.wholeIn.find(key); came != x.wholeIn.end()) {
-        // Records are lost on the line, never invented: a short reading with
-        // records after a whole one lost some.
-        if (!records.isEmpty()) {
-            Transfer_Broken(app, answerEnded, true);
-            return DayVerdict::Broken;
-        }
-        // No line loses all 48 records of a day: the whole reading took the
-        // next day's records, as it took each later day's.
-        const int shifted = came->second;
-        for (auto it = came; it != x.wholeIn.end() && it->first / 100 == key / 100;)
-            it = it->second == shifted ? x.wholeIn.erase(it) : std::next(it);
-    }
-    if (stopDay && !records.isEmpty()) records.last().clear();
-    x.sequence += records;
-    x.holding = true;
-    x.holdingRecords = x.holdingRecords || !records.isEmpty();
-    return DayVerdict::Hold;
+// Two copies of one day that cannot both be the master's: whole with other
+// records, or a short one that is no whole one less some records. No line
+// loses a whole day's 48 records: empty against whole is another day.
+bool contradict(const DayCopy& a, const DayCopy& b) {
+    if (a.whole && b.whole) return a.records != b.records;
+    if (!a.whole && !b.whole) return false;
+    const DayCopy& whole = a.whole ? a : b;
+    const DayCopy& part = a.whole ? b : a;
+    return part.records.isEmpty() || !lostFrom(part.records, whole.records);
 }
+
+bool contradict(const Transfer::Reading& a, const Transfer::Reading& b) {
+    for (const auto& [key, day] : a.days) {
+        const auto it = b.days.find(key);
+        if (it != b.days.end() && contradict(day, it->second)) return true;
+    }
+    return false;
+}
+
+const DayCopy* settled(const Transfer& x, qint64 key) {
+    if (const auto it = x.wholeDays.find(key); it != x.wholeDays.end()) return &it->second;
+    if (const auto it = x.shortDays.find(key); it != x.shortDays.end()) return &it->second;
+    return nullptr;
+}
+
+bool contradictsSettled(const Transfer& x, const Transfer::Reading& r) {
+    for (const auto& [key, day] : r.days)
+        if (const DayCopy* s = settled(x, key); s && contradict(*s, day)) return true;
+    return false;
+}
+
+// Another reading disagrees with `r`: `r` still counts when a third one
+// agrees with it and disagrees with that one too.
+bool inStep(const Transfer& x, const Transfer::Reading& r) {
+    if (contradictsSettled(x, r)) return false;
+    for (const auto& other : x.evidence) {
+        if (!contradict(other, r)) continue;
+        const bool outvoted = std::any_of(x.evidence.begin(), x.evidence.end(), [&](const Transfer::Reading& q) {
+            return &q != &other && !contradict(q, r) && contradict(q, other);
+        });
+        if (!outvoted) return false;
+    }
+    return true;
+}
+
+bool writeFiles(core::App& app, const DayCopy& day) {
+    for (const auto& f : day.files) {
+        if (!f.bytes.isEmpty() && !app.files.writeBytes(f.target, f.bytes)) {
+            Transfer_Failed(app, Last_Failure(app));
+            return false;
+        }
+    }
+    return true;
+}
+
+// The whole days of a reading in step are the master's: filed once.
+bool takeWholeDays(core::App& app, const Transfer::Reading& r) {
+    Transfer& x = app.g.Xfer;
+    for (const auto& [key, day] : r.days) {
+        if (!day.whole || settled(x, key)) continue;
+        if (!writeFiles(app, day)) return false;
+        x.wholeDays.emplace(key, day);
+    }
+    return true;
+}
+
+// The repeat rule's row of the request: counted readings, one after another.
+void addWitness(Transfer& x, const Transfer::Reading& r) {
+    auto& row = x.witnesses[r.request];
+    if (!row.empty() && row.back().number != r.number - 1) row.clear();
+    row.push_back(r);
+}
+
+// A demand reading in step: readings it outvoted go; those left that agree
+// with everything count as well (they came before it, so they join the row
+// first).
+bool countReading(core::App& app, Transfer::Reading& r) {
+    Transfer& x = app.g.Xfer;
+    std::erase_if(x.evidence, [&](const Transfer::Reading& e) { return contradict(e, r) || contradictsSettled(x, e); });
+    std::vector<Transfer::Reading> joined;
+    std::erase_if(x.evidence, [&](const Transfer::Reading& e) {
+        if (!e.complete || e.request != r.request) return false;
+        const bool alone = std::none_of(x.evidence.begin(), x.evidence.end(),
+                                        [&](const Transfer::Reading& q) { return &q != &e && contradict(q, e); });
+        if (alone) joined.push_back(e);
+        return alone;
+    });
+    for (const auto& e : joined) {
+        if (!takeWholeDays(app, e)) return false;
+        addWitness(x, e);
+    }
+    return takeWholeDays(app, r);
+}
+
+// Readings that cost no try: at most this many in a transfer.
+constexpr int kFreeReadings = 8;
+
+}  // namespace
+
+void Reading_Begin(core::App& app) {
+    Transfer& x = app.g.Xfer;
+    // A demand reading cut before its end proves nothing of its own, but
+    // the days it brought may show a later reading out of step.
+    if (!x.current.located && !x.current.complete && !x.current.days.empty()) x.evidence.push_back(x.current);
+    x.current = {};
+    x.current.number = ++x.reading;
+    x.current.located = x.kind == core::TransferKind::SlaveLog;
+}
+
+DayVerdict Day_Ended(core::App& app, qint64 key, DayCopy day, bool stopDay) {
+    Transfer& x = app.g.Xfer;
+    Transfer::Reading& r = x.current;
+    if (!day.whole && stopDay && !day.records.isEmpty()) day.records.last().clear();
+    DayVerdict v = DayVerdict::Hold;
+    if (r.located && day.whole) {
+        x.wholeDays.try_emplace(key, day);
+        v = DayVerdict::File;
+    } else if (r.located && x.wholeDays.count(key)) {
+        day = x.wholeDays.at(key);
+        v = DayVerdict::Known;
+    }
+    r.days[key] = std::move(day);
+    return v;
+}
+
+const DayCopy* Settled_Day(const core::App& app, qint64 key) { return settled(app.g.Xfer, key); }
 
 void Hold_File(core::App& app, const QString& target, const QByteArray& bytes) {
-    if (!target.isEmpty()) app.g.Xfer.held.push_back({target, bytes});
+    auto& days = app.g.Xfer.current.days;
+    if (!target.isEmpty() && !days.empty()) days.rbegin()->second.files.push_back({target, bytes});
 }
 
 bool Reading_Settled(core::App& app, bool answerEnded) {
-    core::Transfer& x = app.g.Xfer;
-    if (!x.holding) return true;
-    core::Transfer::Witness& w = x.witnesses[app.g.Last_Cmd];
+    Transfer& x = app.g.Xfer;
+    Transfer::Reading& r = x.current;
+    r.complete = true;
+    r.request = app.g.Last_Cmd;
+    const std::size_t before = x.wholeDays.size() + x.shortDays.size();
+    const std::size_t wholeBefore = x.wholeDays.size();
+    if (!r.located) {
+        if (!inStep(x, r)) {
+            // Out of step somewhere, and nothing shows which of the two:
+            // neither counts until readings agree.
+            x.evidence.push_back(r);
+            r.days.clear();
+            // The first such reading costs no try: a master that paused
+            // longer than the reply wait sends one.
+            const bool free = x.outOfStep++ == 0;
+            Transfer_Broken(app, answerEnded, !free);
+            return false;
+        }
+        if (!countReading(app, r)) return false;
+    }
+    // The days still open: short or empty in every counted reading so far.
+    std::vector<qint64> open;
+    for (const auto& [key, day] : r.days)
+        if (!settled(x, key)) open.push_back(key);
+    if (open.empty()) return true;
+    addWitness(x, r);
+    const auto& row = x.witnesses[r.request];
     // Records carry no half hour: in a run of equal records (no demand at
     // night, an idle unit) two readings losing different records of the run
-    // are byte-equal on that day. A reading alike over the whole answer, a
-    // third time, is what the master holds; one that lost anything anywhere
-    // else does not agree.
-    const bool same = w.times > 0 && w.reading == x.reading - 1 && w.sequence == x.sequence;
-    w.times = same ? w.times + 1 : 1;
-    w.reading = x.reading;
-    if (!same) w.sequence = x.sequence;
-    if (w.times >= (x.holdingRecords ? 3 : 2)) {
-        for (const auto& f : x.held) {
-            if (!f.bytes.isEmpty() && !app.files.writeBytes(f.target, f.bytes)) {
-                Transfer_Failed(app, Last_Failure(app));
-                return false;
-            }
+    // are alike on that day. Readings alike over every open day, a third
+    // time, are what the master holds; a line that lost such records almost
+    // always lost others of those days too. Days that came whole in any
+    // counted reading are out of the comparison: their losses prove nothing.
+    auto alike = [&](const Transfer::Reading& w) {
+        return std::all_of(open.begin(), open.end(), [&](qint64 key) {
+            const auto it = w.days.find(key);
+            return it != w.days.end() && !it->second.whole && it->second.records == r.days.at(key).records;
+        });
+    };
+    // A reading that lost records of a day that came whole elsewhere shows
+    // a lossy line: its short days prove nothing, and it neither counts nor
+    // breaks the row.
+    auto lossy = [&](const Transfer::Reading& w) {
+        return std::any_of(w.days.begin(), w.days.end(),
+                           [&](const auto& d) { return !d.second.whole && x.wholeDays.count(d.first); });
+    };
+    int times = 0;
+    for (auto it = row.rbegin(); it != row.rend(); ++it) {
+        if (lossy(*it)) continue;
+        if (!alike(*it)) break;
+        ++times;
+    }
+    const bool records = std::any_of(open.begin(), open.end(), [&](qint64 key) { return !r.days.at(key).records.isEmpty(); });
+    if (times >= (records ? 3 : 2)) {
+        for (qint64 key : open) {
+            if (!writeFiles(app, r.days.at(key))) return false;
+            x.shortDays.emplace(key, r.days.at(key));
         }
         return true;
     }
-    // The first reading with short days and the first that agrees with it
-    // cost no try, each once a request, so the loop stays bounded.
-    const bool owed = w.free == 0 || (same && w.free < 2);
-    if (owed) ++w.free;
-    Transfer_Broken(app, answerEnded, !owed);
+    // A reading that brought days of its own, and the first reading with
+    // short days and the first that agrees with it, cost no try, within a
+    // bound, so a lossy line that gains a little each time is not given up
+    // and the loop still ends.
+    const bool gained = x.wholeDays.size() > wholeBefore || x.wholeDays.size() + x.shortDays.size() > before;
+    int& owed = x.witnessFree[r.request];
+    const bool witnessFree = !lossy(r) && (owed == 0 || (times >= 2 && owed < 2));
+    if (witnessFree) ++owed;
+    const bool free = x.freeReadings < kFreeReadings && (gained || witnessFree);
+    if (free) ++x.freeReadings;
+    Transfer_Broken(app, answerEnded, !free);
     return false;
+}
+
+bool Drop_Shifted_Days(core::App& app, int yy, int mm, int first, int last) {
+    const Transfer& x = app.g.Xfer;
+    auto lines = [&](const QString& file) {
+        const auto real = app.files.map(file);
+        QFile f(real.value_or(QString()));
+        return real && f.open(QIODevice::ReadOnly) ? f.readAll().split('\n') : QByteArrayList();
+    };
+    for (int d = first; d < last; ++d) {
+        const DayCopy* day = settled(x, Reading_Key(0, yy, mm, d));
+        const QString file = Dmday_Archive(yy, mm, d);
+        if (!day || day->whole || !day->records.isEmpty() || !app.files.exists(file)) continue;
+        int next = d + 1;
+        const DayCopy* other = nullptr;
+        for (; next <= last; ++next) {
+            other = settled(x, Reading_Key(0, yy, mm, next));
+            if (!other || !other->records.isEmpty()) break;
+        }
+        if (!other || other->records.isEmpty()) continue;
+        // The next day's records as far as either goes: the next day may
+        // be today, read shorter now than when its records went astray.
+        const QByteArrayList mine = lines(file), theirs = lines(Dmday_Archive(yy, mm, next));
+        const qsizetype n = std::min(mine.size(), theirs.size());
+        if (n < 2 || mine.mid(0, n - 1) != theirs.mid(0, n - 1)) continue;
+        if (!app.files.remove(file)) {
+            Transfer_Failed(app, Last_Failure(app));
+            return false;
+        }
+    }
+    return true;
+}
+
+QStringList Settled_Month_Lines(const core::App& app, qint64 first, qint64 last) {
+    QStringList lines;
+    for (qint64 key = first; key <= last; ++key)
+        if (const DayCopy* d = settled(app.g.Xfer, key)) lines += d->monthLines;
+    return lines;
 }
 
 void Transfer_Failed(core::App& app, const QString& failure) { mlink::Give_Up_Download(app, failure); }

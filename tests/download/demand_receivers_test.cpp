@@ -300,9 +300,11 @@ TEST_F(DemandReceiverTest, RecordsKeepTheTimeOutAwayAndAResendStartsAgain) {
         for (int s = 0; s < 48; ++s) receive(md(QStringLiteral("%1").arg(d * 1000, 6, 10, QChar(u'0')), "000000", "0"));
         receive(QStringLiteral("DK"));
     }
+    // No day is filed before a reading reaches its end: the one cut short
+    // may have lost a "DK" anywhere, and this one is not over.
     const QString folder = QStringLiteral("C:\\ZRDMDAY\\Y2024\\M04\\DMDAY");
-    EXPECT_EQ(lines(folder + QStringLiteral("02.TXT")).value(0), QStringLiteral("00\t002000\t000000\t0"));
-    EXPECT_EQ(lines(folder + QStringLiteral("03.TXT")).value(0), QStringLiteral("00\t000300\t000000\t0"));
+    EXPECT_FALSE(app().files.exists(folder + QStringLiteral("02.TXT")));
+    EXPECT_FALSE(app().files.exists(folder + QStringLiteral("03.TXT")));
     EXPECT_EQ(lines(download::kDmndWork).size(), 96);
 }
 

@@ -100,8 +100,10 @@ TEST_F(FullRootTest, DiskFullMidMonthGivesUpAndTheRepeatCompletes) {
 
 TEST_F(FullRootTest, ReadOnlyMidMonthGivesUpAndTheRepeatCompletes) {
     ASSERT_TRUE(month());
-    for (int ms = 0; ms < 60000 && !QFile::exists(t.real(dayFile(3))); ms += 10) step(10);
-    ASSERT_TRUE(QFile::exists(t.real(dayFile(3))));
+    // Day 3 is in; days are filed only when the reading ends, so the work
+    // files are the first writes to fail.
+    for (int ms = 0; ms < 60000 && g().Dmnd_DD < 4; ms += 10) step(10);
+    ASSERT_EQ(g().Dmnd_DD, 4);
     if (!fs->setReadOnly(true)) GTEST_SKIP() << "remounting read-only refused";
     runToIdle();
     expectGivenUp();

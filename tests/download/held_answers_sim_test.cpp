@@ -156,23 +156,24 @@ TEST_F(HeldAnswers, RunOfEqualRecordsLosingDifferentRecordsTwiceIsFiledWholeFrom
     expectAprilAsClean(clean, 3);
 }
 
-// A whole reading of a day is the master's record: a short one after it
-// does not agree with the short one before it.
+// A whole reading of a day is the master's record: once every day came
+// whole in some answer the month is done, the short copies of either
+// answer costing nothing.
 TEST_F(HeldAnswers, DayFiledWholeIsNotReplacedByAShortReadingLikeAnEarlierOne) {
     const auto clean = cleanApril();
     sim.command(QStringLiteral("dl-lose 1 2 12"));
     sim.command(QStringLiteral("dl-lose 2 3 20"));  // day 2 whole, day 3 short
     sim.command(QStringLiteral("dl-lose 3 2 12"));
-    expectAprilAsClean(clean, 4);
+    expectAprilAsClean(clean, 2);
 }
 
-// Day 2 came whole in the first answer, which broke later on: three later
-// answers that each lose the same record of day 2 never replace it.
+// Day 2 came whole in the first answer, day 20 in the second, which lost a
+// record of day 2: the month is whole after two answers, day 2 as it first came.
 TEST_F(HeldAnswers, DayThatCameWholeStaysWholeThroughThreeEqualShortReadings) {
     const auto clean = cleanApril();
     sim.command(QStringLiteral("dl-lose 1 20 10"));
     for (int answer = 2; answer <= 4; ++answer) sim.command(QStringLiteral("dl-lose %1 2 12").arg(answer));
-    expectAprilAsClean(clean, 5);
+    expectAprilAsClean(clean, 2);
 }
 
 // A line losing records all over: three answers each lose another record
@@ -201,7 +202,10 @@ TEST_F(HeldAnswers, EmptyDayFiledWithTheNextDaysRecordsByAGivenUpTransferIsGoneA
     run(200000);
     ASSERT_FALSE(download::Is_Busy(app()));
     ASSERT_EQ(requests("DMM0240401"), 4);
-    ASSERT_EQ(t.readRaw(day10), clean.at(download::Dmday_Archive(24, 4, 11)));  // what the give-up left
+    // A reading that lost a "DK" never adds up: nothing of it is filed.
+    ASSERT_FALSE(QFile::exists(t.real(day10)));
+    // What a transfer before staged readings could leave behind.
+    t.writeRaw(day10, clean.at(download::Dmday_Archive(24, 4, 11)));
     t.advance(100);
     t.dialogs().prompts.clear();
 
@@ -215,6 +219,75 @@ TEST_F(HeldAnswers, EmptyDayFiledWithTheNextDaysRecordsByAGivenUpTransferIsGoneA
             EXPECT_EQ(t.readRaw(download::Dmday_Archive(24, 4, d)), clean.at(download::Dmday_Archive(24, 4, d))) << d;
         }
     EXPECT_TRUE(t.dialogs().prompts.empty());
+}
+
+// A line losing records at random: a loss in a day that came whole in an
+// earlier answer costs that day nothing, so every transfer ends with each
+// file as a clean line leaves it, and without a box.
+TEST_F(HeldAnswers, MonthsOnALightlyLossyLineEndWholeAsOnACleanOne) {
+    const auto clean = cleanApril();
+    for (uint seed = 1; seed <= 6; ++seed) {
+        SCOPED_TRACE(seed);
+        sim.command(QStringLiteral("random-lose 20 %1").arg(seed));  // 0.2 %
+        ASSERT_TRUE(demandMonth(24, 4));
+        run(400000);
+        ASSERT_FALSE(download::Is_Busy(app()));
+        expectArchive(demandArchive(24, 4, 30), clean);
+        EXPECT_TRUE(t.dialogs().prompts.empty());
+        removeAll(clean);
+    }
+}
+
+// Day 10 holds no records and its "DK" is lost in the first answer, on a
+// line losing 1 % of the records: whether the transfer ends or gives up, no
+// day file holds another day's records.
+TEST_F(HeldAnswers, EmptyDaysLostEndOnALossyLineLeavesNoDayUnderAnotherDate) {
+    const auto clean = cleanApril();
+    sim.command(QStringLiteral("dl-short 10 48"));
+    for (uint seed = 1; seed <= 3; ++seed) {
+        SCOPED_TRACE(seed);
+        sim.command(QStringLiteral("dl-lose 1 10 DK"));
+        sim.command(QStringLiteral("random-lose 100 %1").arg(seed));
+        ASSERT_TRUE(demandMonth(24, 4));
+        run(400000);
+        ASSERT_FALSE(download::Is_Busy(app()));
+        EXPECT_FALSE(QFile::exists(t.real(download::Dmday_Archive(24, 4, 10))));
+        for (int d = 1; d <= 30; ++d) {
+            const QString day = download::Dmday_Archive(24, 4, d);
+            if (d != 10 && QFile::exists(t.real(day))) {
+                EXPECT_EQ(t.readRaw(day), clean.at(day)) << d;
+            }
+        }
+        removeAll(clean);
+        t.advance(100);
+        t.dialogs().prompts.clear();
+        sim.clearRequests();
+    }
+}
+
+// The master pauses longer than the reply wait and the quiet wait after a
+// day's "DK", deaf meanwhile, and then goes on with its old answer: that
+// rest is never filed as the new answer's days.
+TEST_F(HeldAnswers, AnAnswerThatPausedLongAfterADayEndNeverShiftsTheMonth) {
+    const auto clean = cleanApril();
+    for (const char* pause : {"dl-pause 1 3500", "dl-pause 1 6000", "dl-pause 15 6000", "dl-pause 15 11000"}) {
+        SCOPED_TRACE(pause);
+        sim.command(QString::fromLatin1(pause));
+        ASSERT_TRUE(demandMonth(24, 4));
+        run(400000);
+        ASSERT_FALSE(download::Is_Busy(app()));
+        for (int d = 1; d <= 30; ++d) {
+            const QString day = download::Dmday_Archive(24, 4, d);
+            if (QFile::exists(t.real(day))) {
+                EXPECT_EQ(t.readRaw(day), clean.at(day)) << d;
+            }
+        }
+        removeAll(clean);
+        t.advance(20000);
+        sim.advance(20000);
+        t.dialogs().prompts.clear();
+        sim.clearRequests();
+    }
 }
 
 // This month's maxima: the master sends every day up to today. One lost on

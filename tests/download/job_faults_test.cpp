@@ -76,13 +76,19 @@ TEST(DailyJobFaults, StartAtMinute29) {
     EXPECT_EQ(s.t.readRaw(download::kLogDay), QByteArray("2026/12/01\r\n"));
 }
 
+// October's answer has reached day 12 (its days are filed when it ends).
+bool midOctober(Site& s) {
+    const auto& g = s.t.g();
+    return g.Xfer.demand() && g.Xfer.mm == 10 && g.Dmnd_DD > 12;
+}
+
 // Killed while October comes in, started again a minute before the hour:
 // the period end at 11:00 must not mark the owed months done either.
 TEST(DailyJobFaults, KilledMidJobAndRestartedAtMinute59) {
     const Tree& clean = cleanArchive();
     Site s;
     s.start(QDateTime(kToday, QTime(10, 5)));
-    ASSERT_TRUE(s.runUntil([&] { return s.filed(download::Dmday_Archive(26, 10, 12)); }, kJobMs));
+    ASSERT_TRUE(s.runUntil([&] { return midOctober(s); }, kJobMs));
     ASSERT_EQ(s.t.g().Auto_Seq, QStringLiteral("DM3"));
     s.kill();
     s.start(QDateTime(kToday, QTime(10, 59)));
@@ -97,7 +103,7 @@ TEST(DailyJobFaults, GivenUpInTheMorningFetchedByTheNextJob) {
     const Tree& clean = cleanArchive();
     Site s;
     s.start(QDateTime(kToday, QTime(2, 5)));
-    ASSERT_TRUE(s.runUntil([&] { return s.filed(download::Dmday_Archive(26, 10, 12)); }, kJobMs));
+    ASSERT_TRUE(s.runUntil([&] { return midOctober(s); }, kJobMs));
     s.master.command(QStringLiteral("silence on"));
     ASSERT_TRUE(s.runUntil([&] { return s.t.g().Auto_Seq.isEmpty() && !download::Is_Busy(s.t.app()); }, 60000));
     EXPECT_EQ(s.t.app().form1()->StatusBar1.Panel(2), QStringLiteral("DM3  ﾀﾞｳﾝﾛｰﾄﾞ 不良"));

@@ -254,23 +254,25 @@ TEST_F(DemandCountTest, AFailedCopyEndsTheMonthWithNoLaterDayAndNoEndText) {
     g().Dl_MM = QStringLiteral("02");
     ASSERT_TRUE(download::Start_Dmnd_Month_Get(app()));
     sent();
+    for (int d = 1; d < 28; ++d) {
+        day(48);
+        receive(QStringLiteral("DK"));
+    }
+    // Days are filed once the reading is over, in order.
+    EXPECT_FALSE(QFile::exists(t.real(download::Dmday_Archive(23, 2, 1))));
     day(48);
+    app().files.failNextWrite();  // the copy of day 1
     receive(QStringLiteral("DK"));
-    ASSERT_EQ(lines(download::Dmday_Archive(23, 2, 1)).size(), 48);
-    day(48);
-    app().files.failNextWrite();  // the copy of day 2
-    receive(QStringLiteral("DK"));
-    EXPECT_FALSE(QFile::exists(t.real(download::Dmday_Archive(23, 2, 2))));
+    for (int d = 1; d <= 28; ++d) EXPECT_FALSE(QFile::exists(t.real(download::Dmday_Archive(23, 2, d)))) << d;
     EXPECT_EQ(sent(), QStringList{QStringLiteral("FN")});
     EXPECT_EQ(g().Dl_State, 0);
     t.advance(1);
     ASSERT_EQ(t.dialogs().prompts.size(), 1u);
-    EXPECT_TRUE(t.dialogs().prompts[0].text.contains(QStringLiteral("DMDAY02.TXT")));
-    EXPECT_TRUE(g().Status_Msg.contains(QStringLiteral("DMDAY02.TXT")));
+    EXPECT_TRUE(t.dialogs().prompts[0].text.contains(QStringLiteral("DMDAY01.TXT")));
+    EXPECT_TRUE(g().Status_Msg.contains(QStringLiteral("DMDAY01.TXT")));
     // What the master still sends is not filed.
     day(48);
     receive(QStringLiteral("DK"));
-    EXPECT_FALSE(QFile::exists(t.real(download::Dmday_Archive(23, 2, 3))));
     EXPECT_FALSE(QFile::exists(t.real(download::Dmnd_Month_Archive(23, 2))));
     EXPECT_NE(form().StatusBar1.Panel(2), QStringLiteral("ダウンロード終了"));
 }
