@@ -102,7 +102,9 @@ protected:
     // n days of maxima, but those the line lost, then the end.
     void answer(int days, const std::set<int>& lost = {}) {
         for (int d = 1; d <= days; ++d)
-            if (!lost.count(d)) receive(QStringLiteral("MX0%1%2").arg(13).arg(30) + QStringLiteral("%1").arg(2000 + d, 6, 10, QLatin1Char('0')) + QStringLiteral("00"));
+            if (!lost.count(d))
+                receive(QStringLiteral("MX0%1%2").arg(13).arg(30) +
+                        QStringLiteral("%1").arg(2000 + d, 6, 10, QLatin1Char('0')) + QStringLiteral("00"));
         receive(QStringLiteral("DK"));
     }
     QList<QByteArray> sent() {
@@ -170,7 +172,7 @@ TEST_F(MaxDemandReadTest, ShortAnswersAreAskedAgainAndNeverFiled) {
         {"this month, day 6 lost every time", 5, 15, {{6}, {6}, {6}, {6}}},
         {"this month, each losing one of the last two", 5, 15, {{14}, {15}, {14}, {15}}},
     };
-    const QByteArray fn("\x02" "FN\x03");
+    const QByteArray fn = mlink::Master_Frame(QStringLiteral("FN"));
     app().form1()->Timer8.setEnabled(false);  // the live demand request: not this transfer's
     for (const auto& c : cases) {
         for (const bool wholeAtLast : {false, true}) {
@@ -203,7 +205,8 @@ TEST_F(MaxDemandReadTest, ShortAnswersAreAskedAgainAndNeverFiled) {
                 for (int d = 1; d <= filed; ++d) lines << maxLine(26, c.month, d, QStringLiteral("13:30"), 2000 + d);
                 EXPECT_EQ(t.readRaw(file), viewtest::crlf(lines));
                 EXPECT_EQ(w.StatusBar1.Panel(2), QStringLiteral("ダウンロード終了"));
-                EXPECT_EQ(w.MSFlexGrid1.TextMatrix(1, filed), QStringLiteral("%1.%2kw").arg(200 + filed / 10).arg(filed % 10));
+                EXPECT_EQ(w.MSFlexGrid1.TextMatrix(1, filed),
+                          QStringLiteral("%1.%2kw").arg(200 + filed / 10).arg(filed % 10));
                 EXPECT_TRUE(t.dialogs().prompts.empty());
             } else {
                 EXPECT_EQ(t.readRaw(file), before);
