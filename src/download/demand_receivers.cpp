@@ -127,12 +127,12 @@ void maximaEnd(App& app) {
     auto& g = app.g;
     const core::Transfer x = g.Xfer;
     // Whole when every day asked for came before the "DK" (this month: up to
-    // today); an earlier "DK" means one went missing on the line, unless
-    // the master sends the month so every time.
-    const bool whole = g.Day_No == x.days && g.Dl_Stop == 1;
-    // Maxima carry no day: a short answer cannot be filed at its dates.
-    if (!whole) {
-        Transfer_Broken(app, true);
+    // today). The maxima carry no day: an answer short of one cannot say
+    // which went missing, and every day after the gap would be filed a day
+    // early. However often it comes alike, it is asked for again; the
+    // answer has ended, so at once. The fourth short answer gives up.
+    if (g.Day_No != x.days || g.Dl_Stop != 1) {
+        Transfer_Broken(app, true, true);
         return;
     }
     // Done only once the maxima are in the archive; a failed copy has ended
@@ -298,7 +298,7 @@ void Rcv_MaxDmnd_Data(App& app) {
         return;
     }
     rearmTimeout(app);
-    core::Transfer& x = g.Xfer;
+    const core::Transfer& x = g.Xfer;
     g.Day_No = g.Day_No + 1;
     g.Rec_Count = g.Rec_Count - 1;
     const QString date = two(x.yy) + u'/' + two(x.mm) + u'/' + two(g.Day_No);
@@ -311,7 +311,6 @@ void Rcv_MaxDmnd_Data(App& app) {
         Transfer_Failed(app, Last_Failure(app));
         return;
     }
-    x.dayRecords << b.toLatin1();
     g.Rcv_Buf.clear();
     // Every day asked for has come (this month: up to today).
     if (g.Rec_Count == 0) sendStop(app);

@@ -34,8 +34,7 @@ void Transfer_Drain(core::App& app);
 // month's answer at the link's speed, with room to spare.
 int Drain_Limit_Ms(const core::App& app);
 void installTransferFaults(core::App& app);
-// The key of a day's reading: channel (0 for demand), year, month, day (0
-// for the maxima of the month).
+// The key of a day's reading: channel (0 for demand), year, month, day.
 qint64 Reading_Key(int channel, int yy, int mm, int day);
 // What becomes of a day as it ends in a reading.
 enum class DayVerdict {

@@ -291,7 +291,8 @@ TEST_F(HeldAnswers, AnAnswerThatPausedLongAfterADayEndNeverShiftsTheMonth) {
 }
 
 // This month's maxima: the master sends every day up to today. One lost on
-// the line is found by the count, never taken for the next day's.
+// the line is found by the count, never taken for the next day's, also when
+// answers in a row lose the same day or one of the last two alike.
 TEST_F(HeldAnswers, ThisMonthsMaximaWithOneLostAreNeverFiledUnderAnotherDay) {
     ASSERT_TRUE(dltest::startMaxima(app(), 24, 5));
     run();
@@ -301,9 +302,13 @@ TEST_F(HeldAnswers, ThisMonthsMaximaWithOneLostAreNeverFiledUnderAnotherDay) {
     const struct {
         const char* lost;  // "MX" frames counted from the next answer on (15 an answer)
         bool filed;
+        int asked;
         const char* why;
-    } cases[] = {{"lose 5", true, "day 5 lost in the first answer: asked again"},
-                 {"lose 5 22 39 56 73 90", false, "another day lost in every answer: given up"}};
+    } cases[] = {{"lose 5", true, 2, "day 5 lost in the first answer: asked again"},
+                 {"lose 6 21 36", true, 4, "day 6 lost in three answers: filed from the fourth, whole"},
+                 {"lose 14 30 44", true, 4, "days 14, 15, 14 lost: filed from the fourth, whole"},
+                 {"lose 6 21 36 51", false, 4, "day 6 lost in every answer: given up"},
+                 {"lose 5 22 39 56 73 90", false, 4, "another day lost in every answer: given up"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
         QFile::remove(t.real(file));
@@ -317,12 +322,11 @@ TEST_F(HeldAnswers, ThisMonthsMaximaWithOneLostAreNeverFiledUnderAnotherDay) {
         t.advance(100);
         EXPECT_FALSE(download::Is_Busy(app()));
         EXPECT_EQ(t.readRaw(file), c.filed ? clean : QByteArray());
+        EXPECT_EQ(requests("MXD12405"), c.asked);
         if (c.filed) {
-            EXPECT_EQ(requests("MXD12405"), 2);
             EXPECT_EQ(g().Dl_Win_Msg, QStringLiteral("ダウンロード終了"));
             EXPECT_TRUE(t.dialogs().prompts.empty());
         } else {
-            EXPECT_LE(requests("MXD12405"), 5);
             EXPECT_NE(g().Dl_Win_Msg, QStringLiteral("ダウンロード終了"));
             ASSERT_EQ(t.dialogs().prompts.size(), 1u);
             EXPECT_EQ(t.dialogs().prompts[0].text, QStringLiteral("ﾀﾞｳﾝﾛｰﾄﾞ通信不良です"));

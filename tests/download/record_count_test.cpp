@@ -163,35 +163,14 @@ TEST_F(DemandCountTest, MaximaEndedBeforeTheLastDayAreAskedForAgain) {
     sent();
     for (int d = 1; d <= 27; ++d) receive(QStringLiteral("MX0123000050000"));
     receive(QStringLiteral("DK"));
-    t.advance(kPastQuietMs);
-    EXPECT_EQ(sent(), (QStringList{QStringLiteral("FN"), QStringLiteral("MXD02302")}));
+    // Its "DK" has ended the answer: nothing to stop, asked for again at once.
+    EXPECT_EQ(sent(), QStringList{QStringLiteral("MXD02302")});
     EXPECT_FALSE(QFile::exists(t.real(download::MaxDmnd_Archive(23, 2))));
     for (int d = 1; d <= 28; ++d) receive(QStringLiteral("MX0123000050000"));
     receive(QStringLiteral("DK"));
     EXPECT_EQ(sent(), QStringList{QStringLiteral("FN")});
     EXPECT_EQ(lines(download::MaxDmnd_Archive(23, 2)).size(), 28);
     EXPECT_EQ(g().Dl_State, 0);
-}
-
-// Maxima that end a day early in every answer: the month as the master holds
-// it, once three readings agree.
-TEST_F(DemandCountTest, MaximaEndedEarlyInEveryAnswerAreFiledOnTheThirdReading) {
-    open();
-    ASSERT_TRUE(dltest::startMaxima(app(), 23, 2));
-    sent();
-    for (int reading = 1; reading <= 3; ++reading) {
-        SCOPED_TRACE(reading);
-        for (int d = 1; d <= 27; ++d) receive(QStringLiteral("MX0123000050000"));
-        receive(QStringLiteral("DK"));
-        if (reading < 3) {
-            EXPECT_FALSE(QFile::exists(t.real(download::MaxDmnd_Archive(23, 2))));
-            t.advance(kPastQuietMs);
-            EXPECT_EQ(sent(), (QStringList{QStringLiteral("FN"), QStringLiteral("MXD02302")}));
-        }
-    }
-    EXPECT_EQ(lines(download::MaxDmnd_Archive(23, 2)).size(), 27);
-    EXPECT_EQ(g().Dl_State, 0);
-    EXPECT_TRUE(t.dialogs().prompts.empty());
 }
 
 // The master pauses past the reply wait and then goes on with the same

@@ -1,6 +1,8 @@
 // The maximum demand window shows the archived maxima of the month it is set to.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "core/services.h"
 #include "download/services.h"
 #include "link/services.h"
@@ -97,10 +99,18 @@ protected:
         return w;
     }
     void receive(const QString& body) { mlink::MSCport_Receive(app(), mlink::Master_Frame(body)); }
-    // n days of maxima, then the end.
-    void answer(int days) {
-        for (int d = 1; d <= days; ++d) receive(QStringLiteral("MX0%1%2").arg(13).arg(30) + QStringLiteral("%1").arg(2000 + d, 6, 10, QLatin1Char('0')) + QStringLiteral("00"));
+    // n days of maxima, but those the line lost, then the end.
+    void answer(int days, const std::set<int>& lost = {}) {
+        for (int d = 1; d <= days; ++d)
+            if (!lost.count(d))
+                receive(QStringLiteral("MX0%1%2").arg(13).arg(30) +
+                        QStringLiteral("%1").arg(2000 + d, 6, 10, QLatin1Char('0')) + QStringLiteral("00"));
         receive(QStringLiteral("DK"));
+    }
+    QList<QByteArray> sent() {
+        const QList<QByteArray> out = port->written();
+        port->clearWritten();
+        return out;
     }
     mlink::MemoryCommPort* port = nullptr;
 };
@@ -145,6 +155,70 @@ TEST_F(MaxDemandReadTest, CurrentMonthIsReadToTodayAndFiledToYesterday) {
     EXPECT_EQ(w.MSFlexGrid1.TextMatrix(0, 14), QStringLiteral("05/14"));
     EXPECT_EQ(w.MSFlexGrid1.TextMatrix(1, 14), QStringLiteral("201.4kw"));
     EXPECT_EQ(w.MSFlexGrid1.TextMatrix(0, 15), QString());
+}
+
+// The maxima carry no day: an answer short of one would file every day
+// after the gap a day early, however often it comes alike. It is asked for
+// again at once (its "DK" ended it) and the fourth short answer gives up as
+// a silent master does, leaving the month filed before; a whole answer
+// within the bound is filed at its days.
+TEST_F(MaxDemandReadTest, ShortAnswersAreAskedAgainAndNeverFiled) {
+    const struct {
+        const char* why;
+        int month, days;
+        std::set<int> lost[4];  // days the line loses from answers 1 to 4
+    } cases[] = {
+        {"a past month, day 5 lost every time", 4, 30, {{5}, {5}, {5}, {5}}},
+        {"this month, day 6 lost every time", 5, 15, {{6}, {6}, {6}, {6}}},
+        {"this month, each losing one of the last two", 5, 15, {{14}, {15}, {14}, {15}}},
+    };
+    const QByteArray fn = mlink::Master_Frame(QStringLiteral("FN"));
+    app().form1()->Timer8.setEnabled(false);  // the live demand request: not this transfer's
+    for (const auto& c : cases) {
+        for (const bool wholeAtLast : {false, true}) {
+            SCOPED_TRACE(std::string(c.why) + (wholeAtLast ? ", then whole" : ", four times"));
+            month(26, c.month, 3);  // what an earlier read filed
+            const QString file = download::MaxDmnd_Archive(26, c.month);
+            const QByteArray before = t.readRaw(file);
+            t.dialogs().prompts.clear();
+            auto& w = view(2026, c.month);
+            w.fill();  // the earlier file on show, also when the month was picked already
+            w.Command2.click();
+            const QList<QByteArray> ask{download::Max_Dmnd_Req(26, c.month)};
+            ASSERT_EQ(sent(), ask);
+            for (int n = 0; n < 3; ++n) {
+                answer(c.days, c.lost[n]);
+                EXPECT_EQ(sent(), ask) << "answer " << n + 1;
+                t.advance(2100);  // past any quiet wait: nothing more goes
+                EXPECT_EQ(sent(), QList<QByteArray>{});
+                EXPECT_EQ(g().Dl_State, 9);
+                EXPECT_EQ(t.readRaw(file), before);
+            }
+            answer(c.days, wholeAtLast ? std::set<int>{} : c.lost[3]);
+            t.advance(1);
+            EXPECT_EQ(sent(), QList<QByteArray>{fn});
+            EXPECT_EQ(g().Dl_State, 0);
+            if (wholeAtLast) {
+                // Today's running maximum is read, not filed.
+                const int filed = c.month == 5 ? c.days - 1 : c.days;
+                QStringList lines;
+                for (int d = 1; d <= filed; ++d) lines << maxLine(26, c.month, d, QStringLiteral("13:30"), 2000 + d);
+                EXPECT_EQ(t.readRaw(file), viewtest::crlf(lines));
+                EXPECT_EQ(w.StatusBar1.Panel(2), QStringLiteral("ダウンロード終了"));
+                EXPECT_EQ(w.MSFlexGrid1.TextMatrix(1, filed),
+                          QStringLiteral("%1.%2kw").arg(200 + filed / 10).arg(filed % 10));
+                EXPECT_TRUE(t.dialogs().prompts.empty());
+            } else {
+                EXPECT_EQ(t.readRaw(file), before);
+                EXPECT_EQ(w.StatusBar1.Panel(2), QString());
+                EXPECT_EQ(w.MSFlexGrid1.TextMatrix(1, 3), QStringLiteral("100.3kw"));
+                EXPECT_EQ(w.MSFlexGrid1.TextMatrix(0, 4), QString());
+                QStringList boxes;
+                for (const auto& p : t.dialogs().prompts) boxes << p.title + u':' + p.text;
+                EXPECT_EQ(boxes, QStringList{QStringLiteral("ダウンロード不良:ﾀﾞｳﾝﾛｰﾄﾞ通信不良です")});
+            }
+        }
+    }
 }
 
 TEST_F(MaxDemandReadTest, ListsStayFreeAndTheMonthAskedForIsFiledEvenWithTheWindowClosed) {
