@@ -2,8 +2,6 @@
 #include <QString>
 #include <cstdint>
 #include <deque>
-#include <optional>
-#include <vector>
 
 #include "core/globals_settings.h"
 
@@ -17,20 +15,14 @@ struct SlaveRead {
     std::int64_t sentMs = 0;  // on the timer service's clock
 };
 
-// The last answer taken: the master may send it once more.
-struct SlaveAnswer {
-    QString body;
-    std::vector<SlaveRead> owners;  // the reads it may have answered
-    std::int64_t takenMs = 0;
-};
-
 // Slave parameter windows: the item being stored and its line.
 struct SlaveParamGlobals {
     QString Koki_Set_Item;   // "01".."13"
     QString Koki_Set_Value;  // the line its item file keeps
     // Oldest first.
     std::deque<SlaveRead> Slave_Reads;
-    std::optional<SlaveAnswer> Slave_Last_Answer;
+    // When the last answer came, on the same clock; -1 before the first.
+    std::int64_t Slave_Answer_Ms = -1;
 };
 
 }  // namespace core

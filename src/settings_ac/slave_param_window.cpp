@@ -186,17 +186,23 @@ void SlaveParamWindow::Command2_Click() {
     if (open) {
         Record_Slave_Read(app, number(), shownSlave());
         mlink::Send_Slave_Command(app, XA7_Body(unitAddress(), n));
+        readSentMs_ = app.timers.elapsedMs();
         TimerRead.restart(static_cast<int>(kSlaveAnswerMs));
     }
     app.g.Status_Msg = kReading;
 }
 
 void SlaveParamWindow::TimerRead_Timer() {
+    // A coarse timer may run out a little early: wait out the rest.
+    const std::int64_t left = readSentMs_ + kSlaveAnswerMs - app.timers.elapsedMs();
+    if (left > 0) {
+        TimerRead.restart(static_cast<int>(left));
+        return;
+    }
     TimerRead.setEnabled(false);
-    // Only over what the read itself left: the reading text, or an answer
-    // dropped as another slave's while this one still waited.
-    const QString& now = app.g.Status_Msg;
-    if ((now == kReading || now == kReadNotShown) && Slave_Read_Given_Up(app, number())) app.setStatus(kGivenUp);
+    // Only over the reading text, and only while no answer came since the
+    // read: any later one may be its own.
+    if (app.g.Status_Msg == kReading && !Slave_Answer_Since(app, readSentMs_)) app.setStatus(kGivenUp);
 }
 
 void SlaveParamWindow::Command15_Click() {

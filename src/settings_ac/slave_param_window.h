@@ -83,6 +83,7 @@ private:
     void clearStatus();
 
     Layout layout_;
+    std::int64_t readSentMs_ = 0;  // the last read, on the timers' clock
     std::map<int, std::unique_ptr<ui::CommandButton>> buttons_;
     std::map<int, std::unique_ptr<ui::TextBox>> boxes_;
     std::vector<std::unique_ptr<ui::Label>> captions_;

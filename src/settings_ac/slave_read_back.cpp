@@ -1,6 +1,7 @@
 #include "settings_ac/slave_read_back.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "core/app.h"
 #include "core/text.h"
@@ -11,18 +12,20 @@ namespace settings_ac {
 namespace {
 
 const QString kUnasked = QStringLiteral("  要求していない読み取りデータを破棄しました");
-// After its give-up a read's answer may still come this long; so may a copy
-// of the answer last taken.
-constexpr std::int64_t kLateMs = 15000;
+// A read takes no answer this long after it was sent.
+constexpr std::int64_t kLastAnswerMs = kSlaveAnswerMs + 1000;
 
 bool sameSlave(const core::SlaveRead& a, const core::SlaveRead& b) { return a.form == b.form && a.at == b.at; }
 
 void dropOutdated(core::App& app) {
-    auto& g = app.g;
     const std::int64_t now = app.timers.elapsedMs();
-    std::erase_if(g.Slave_Reads,
-                  [now](const core::SlaveRead& r) { return now - r.sentMs >= kSlaveAnswerMs + kLateMs; });
-    if (g.Slave_Last_Answer && now - g.Slave_Last_Answer->takenMs >= kLateMs) g.Slave_Last_Answer.reset();
+    std::erase_if(app.g.Slave_Reads, [now](const core::SlaveRead& r) { return now - r.sentMs >= kLastAnswerMs; });
+}
+
+// The window that asked, while it still shows the slave it asked for.
+SlaveParamView* showing(core::App& app, const core::SlaveRead& r) {
+    auto* view = dynamic_cast<SlaveParamView*>(app.forms.byNumber(r.form));
+    return view && view->shownSlave() == r.at ? view : nullptr;
 }
 
 enum class Conv { Twice4, AsReceived, Digits2, Digits3, Digits4, Flag };
@@ -75,54 +78,30 @@ void Record_Slave_Read(core::App& app, int form, const core::SettingsSelection& 
     app.g.Slave_Reads.push_back({form, at, app.timers.elapsedMs()});
 }
 
-bool Slave_Read_Given_Up(core::App& app, int form) {
-    dropOutdated(app);
-    const std::int64_t now = app.timers.elapsedMs();
-    bool any = false;
-    for (const core::SlaveRead& r : app.g.Slave_Reads) {
-        if (r.form != form) continue;
-        if (now - r.sentMs < kSlaveAnswerMs) return false;
-        any = true;
-    }
-    return any;
-}
+bool Slave_Answer_Since(const core::App& app, std::int64_t sentMs) { return app.g.Slave_Answer_Ms >= sentMs; }
 
 void Rcv_FNHN_Data(core::App& app) {
     dropOutdated(app);
     auto& g = app.g;
-    auto& reads = g.Slave_Reads;
-    const QString body = g.Rcv_Buf;
-    const bool maybeCopy = g.Slave_Last_Answer && g.Slave_Last_Answer->body == body;
-    // Every read it may answer: those whose answer is not taken, and the
-    // owner of the answer it may be a copy of.
-    std::vector<core::SlaveRead> mayAnswer(reads.begin(), reads.end());
-    if (maybeCopy) mayAnswer.insert(mayAnswer.end(), g.Slave_Last_Answer->owners.begin(), g.Slave_Last_Answer->owners.end());
-    const std::int64_t now = app.timers.elapsedMs();
-    if (reads.empty()) {
-        // Whose it is nobody knows: a copy of it may be no read's either.
-        g.Slave_Last_Answer = core::SlaveAnswer{body, {core::SlaveRead{}}, now};
+    g.Slave_Answer_Ms = app.timers.elapsedMs();
+    if (g.Slave_Reads.empty()) {
         app.setStatus(kUnasked);
         return;
     }
-    const core::SlaveRead oldest = reads.front();
-    auto* view = dynamic_cast<SlaveParamView*>(app.forms.byNumber(oldest.form));
-    const bool oldestShown = view && view->shownSlave() == oldest.at;
-    const bool shown = oldestShown && std::all_of(mayAnswer.begin(), mayAnswer.end(),
-                                                  [&oldest](const core::SlaveRead& r) { return sameSlave(r, oldest); });
-    // It is taken for the oldest read, which then can take no later answer,
-    // unless it may be a copy: then the oldest's own may still come. A copy
-    // of it may be the oldest's; any other read it may answer still waits.
-    if (shown || !maybeCopy) {
-        reads.pop_front();
-        g.Slave_Last_Answer = core::SlaveAnswer{body, {oldest}, now};
-    } else {
-        g.Slave_Last_Answer = core::SlaveAnswer{body, {}, now};
-    }
-    if (!shown) {
-        app.setStatus(oldestShown ? kReadOtherSlave : kReadNotShown);
+    const std::vector<core::SlaveRead> mayAnswer(g.Slave_Reads.begin(), g.Slave_Reads.end());
+    g.Slave_Reads.pop_front();
+    const core::SlaveRead& oldest = mayAnswer.front();
+    SlaveParamView* view = showing(app, oldest);
+    if (view && std::all_of(mayAnswer.begin(), mayAnswer.end(),
+                            [&oldest](const core::SlaveRead& r) { return sameSlave(r, oldest); })) {
+        view->showReadBack(readBack(g.Rcv_Buf));
         return;
     }
-    view->showReadBack(readBack(body));
+    // Say which: the slave on display may be the one that answered, or it
+    // cannot be.
+    const bool mayBeShown =
+        std::any_of(mayAnswer.begin(), mayAnswer.end(), [&app](const core::SlaveRead& r) { return showing(app, r); });
+    app.setStatus(mayBeShown ? kReadOtherSlave : kReadNotShown);
 }
 
 }  // namespace settings_ac

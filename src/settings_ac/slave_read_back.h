@@ -1,19 +1,21 @@
 #pragma once
 // The "FNHN" reply to "XA7": every parameter of one slave at fixed places.
-// It names no unit and no channel. The slaves answer in the order they were
-// asked, so it answers the oldest read not yet answered, or a later one when
-// the answers before it were lost. It is shown only where it cannot be
-// another slave's: every read it may answer asked the same window for the
-// slave that window shows now.
-// A read gives up after 5 s (the polling pause), but its answer may still
-// come: it stays among the reads an answer may belong to until an answer is
-// taken for it, or 20 s after it was sent. The master may send an answer
-// twice: an answer with the same text as the last one taken may be that
-// copy, so it may also belong to the read the last one was taken for.
-// Wrong for an answer later than 20 s, or a copy that comes after another
-// answer: either is taken for the next read. Cautious where two slaves
-// answer alike: after an answer that was not shown the same slave may need
-// one read more.
+// It names no unit and no channel. The master answers each read once and in
+// the order asked; the line may lose an answer or hold it up, even past the
+// read's give-up at 5 s. So an answer is the oldest waiting read's, or, when
+// the answers before it were lost, a later one's; whichever, the oldest then
+// waits no more. Only the oldest: after a double press the second answer
+// still comes, and would fill the next channel read if both were done with.
+// An answer shows only when every read it may answer asked the same window
+// for the slave that window shows now. Two answers alike are two answers:
+// slaves set up alike answer alike.
+// A read waits 6 s for its answer, 1 s past its give-up: shorter, and an
+// answer 5.5 s late fills the channel read after it; longer, and after a
+// lost answer a channel read again 6 s on still finds the other channel's
+// read waiting and drops its own answer. A lost answer thus costs at most
+// the next read of another channel; while reads follow within 6 s of each
+// other, a change of channel may cost one read more. An answer later than
+// 6 s would be taken as the next waiting read's.
 #include <QString>
 #include <cstdint>
 #include <map>
@@ -52,14 +54,12 @@ public:
 // Called by a window just before it sends "XA7" for the slave it shows.
 void Record_Slave_Read(core::App& app, int form, const core::SettingsSelection& at);
 
-// True when the window has reads whose answer has not been taken, and all
-// of them are given up.
-bool Slave_Read_Given_Up(core::App& app, int form);
+// True when an answer came at or after `sentMs`: it may be that read's.
+bool Slave_Answer_Since(const core::App& app, std::int64_t sentMs);
 
 // Status texts of an answer not shown.
 inline const QString kReadNotShown = QStringLiteral("  読み取った子機が表示されていないため破棄しました");
-inline const QString kReadOtherSlave =
-    QStringLiteral("  他CHの応答と区別できず破棄 再読取願います");
+inline const QString kReadOtherSlave = QStringLiteral("  他CHの応答と区別できず破棄 再読取願います");
 
 // The receiver's entry for "FNHN", after it set "  読み取り完了".
 void Rcv_FNHN_Data(core::App& app);

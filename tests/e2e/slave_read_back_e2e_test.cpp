@@ -1,6 +1,7 @@
 // The slave parameter read-back against the simulated master unit over a
 // pty, with answers that come late or not at all: an answer shows only where
-// it cannot be another channel's, never in the boxes of another channel.
+// it cannot be another channel's, never in the boxes of another channel, and
+// slaves set up alike show at each first read.
 #include <gtest/gtest.h>
 
 #include <QListWidget>
@@ -32,8 +33,12 @@ protected:
         consoleAt(QDateTime(QDate(2024, 4, 1), QTime(10, 0, 0))).Timer5.setEnabled(false);
         // The first and second start times each slave keeps (halved on the
         // line), and what the console's item files say of the first.
-        for (const auto& [ch, kept, second, file] :
-             {std::tuple{5, "0015", "0011", "0100"}, {6, "0020", "0012", "0200"}, {7, "0025", "0013", "0300"}}) {
+        for (const auto& [ch, kept, second, file] : {std::tuple{5, "0015", "0011", "0100"},
+                                                     {6, "0020", "0012", "0200"},
+                                                     {7, "0025", "0013", "0300"},
+                                                     {8, "0030", "0014", "0400"},
+                                                     {9, "0035", "0015", "0500"},
+                                                     {10, "0040", "0016", "0600"}}) {
             const QByteArray slave = QByteArray::number(ch).rightJustified(2, '0');
             master.store[sim::unitSettingsKey("E101", "XA1", slave)] = kept;
             master.store[sim::unitSettingsKey("E101", "XA2", slave)] = second;
@@ -76,6 +81,19 @@ protected:
         g().Status_Msg.clear();
         waitFor([&] { return !g().Status_Msg.isEmpty(); });
         return g().Status_Msg;
+    }
+    // Presses 読取 on the channel every 2.5 s, the master answering 0.3 s
+    // after each, until its values show, at most `presses` times; gives the
+    // status text each press ended with.
+    QStringList readUntilShown(Form32& w, int ch, int presses) {
+        QStringList texts;
+        while (texts.size() < presses && texts.value(texts.size() - 1) != kDone) {
+            if (!texts.isEmpty()) t.advance(2200);
+            read(w, ch);
+            t.advance(300);
+            texts << nextAnswer();
+        }
+        return texts;
     }
     // Reads the channel with its answer lost on the way.
     void readLost(Form32& w, int ch) {
@@ -128,8 +146,9 @@ TEST_F(SlaveReadBackE2E, LateAnswersShowForTheReadTheyAnswer) {
     read(w, 6);
     EXPECT_EQ(w.box(8).Text(), QStringLiteral("0200"));
 
-    // CH05's answer comes while CH06 is shown: not in CH06's boxes.
-    EXPECT_EQ(nextAnswer(), kNotShown);
+    // CH05's answer comes while CH06 is shown; it would be CH06's had CH05's
+    // been lost: not in CH06's boxes.
+    EXPECT_EQ(nextAnswer(), kOtherSlave);
     EXPECT_EQ(w.box(8).Text(), QStringLiteral("0200"));
     // CH06's own answer is shown when it comes.
     EXPECT_EQ(nextAnswer(), kDone);
@@ -147,19 +166,65 @@ TEST_F(SlaveReadBackE2E, LateAnswersShowForTheReadTheyAnswer) {
     EXPECT_EQ(master.store[sim::unitSettingsKey("E101", "XA1", "05")], QByteArray("0015"));
 }
 
+TEST_F(SlaveReadBackE2E, SlavesSetUpAlikeEachShowAtTheirFirstRead) {
+    for (const QByteArray ch : {"06", "07"}) {
+        master.store[sim::unitSettingsKey("E101", "XA1", ch)] = "0015";
+        master.store[sim::unitSettingsKey("E101", "XA2", ch)] = "0011";
+    }
+    master.faults.delayMs = 300;
+    Form32& w = open();
+    for (int ch : {5, 6, 7}) {
+        SCOPED_TRACE(ch);
+        read(w, ch);
+        t.advance(300);
+        EXPECT_EQ(nextAnswer(), kDone);
+        EXPECT_EQ(w.box(8).Text(), QStringLiteral("0030"));
+        EXPECT_EQ(w.box(2).Text(), QStringLiteral("0022"));
+        t.advance(1500);
+    }
+    t.advance(200);  // the status bar shows it
+    EXPECT_EQ(w.StatusBar1.Panel(2), kDone);
+    testkit::snap(w.widget(), "form32_alike_slaves");
+}
+
+TEST_F(SlaveReadBackE2E, ALostAnswerCostsTheNextChannelsAtMostOneRead) {
+    master.faults.delayMs = 300;
+    Form32& w = open();
+    const std::int64_t lost = app().timers.elapsedMs();
+    readLost(w, 8);
+    t.advance(2500);
+
+    // The first channel read after the loss shows within 20 s of it; the
+    // read whose answer may be the lost one's says so and asks for another.
+    const QStringList retried = {kOtherSlave, kDone};
+    EXPECT_EQ(readUntilShown(w, 9, 8), retried);
+    EXPECT_LE(app().timers.elapsedMs() - lost, 20000);
+    EXPECT_EQ(w.box(8).Text(), QStringLiteral("0070"));
+    EXPECT_EQ(w.box(2).Text(), QStringLiteral("0030"));
+    // The next one at its first or second press.
+    t.advance(2200);
+    const QStringList next = readUntilShown(w, 10, 2);
+    EXPECT_TRUE(next == QStringList{kDone} || next == retried) << next.join(u'|').toStdString();
+    EXPECT_EQ(w.box(8).Text(), QStringLiteral("0080"));
+    EXPECT_EQ(w.box(2).Text(), QStringLiteral("0032"));
+    t.advance(200);  // the status bar shows it
+    EXPECT_EQ(w.StatusBar1.Panel(2), kDone);
+    testkit::snap(w.widget(), "form32_after_lost_answer");
+}
+
 TEST_F(SlaveReadBackE2E, ALostAnswerHoldsUpNoReadPastItsTime) {
     Form32& w = open();
     master.faults.silent = true;
     read(w, 5);
     master.faults.silent = false;
     // Given up, and past the time its answer may still come in.
-    t.advance(20000);
+    t.advance(6000);
 
     master.faults.delayMs = 1500;
     read(w, 6);
     pause(500);
     read(w, 7);
-    EXPECT_EQ(nextAnswer(), kNotShown);
+    EXPECT_EQ(nextAnswer(), kOtherSlave);
     EXPECT_EQ(w.box(8).Text(), QStringLiteral("0300"));
     EXPECT_EQ(nextAnswer(), kDone);
     EXPECT_EQ(w.box(8).Text(), QStringLiteral("0050"));
@@ -174,7 +239,7 @@ TEST_F(SlaveReadBackE2E, AWindowClosedWithItsReadPendingShowsNothingOfIt) {
     // Opened again and read before the first answer comes.
     Form32& w = open();
     read(w, 6);
-    EXPECT_EQ(nextAnswer(), kNotShown);
+    EXPECT_EQ(nextAnswer(), kOtherSlave);
     EXPECT_EQ(w.box(8).Text(), QStringLiteral("0200"));
     EXPECT_EQ(nextAnswer(), kDone);
     EXPECT_EQ(w.box(8).Text(), QStringLiteral("0040"));
@@ -199,7 +264,7 @@ TEST_F(SlaveReadBackE2E, AnAnswerAfterItsGiveUpNeverFillsTheChannelReadSince) {
     ASSERT_EQ(w.box(8).Text(), QStringLiteral("0100"));
 
     // CH06's answer comes late: not in CH05's boxes.
-    expectDropped(w, kNotShown, "form32_late_answer_dropped");
+    expectDropped(w, kOtherSlave, "form32_late_answer_dropped");
     // CH05's own answer and a fresh read later show CH05's values.
     EXPECT_EQ(release(), kDone);
     EXPECT_EQ(w.box(8).Text(), QStringLiteral("0030"));
@@ -231,8 +296,8 @@ TEST_F(SlaveReadBackE2E, AnotherChannelsAnswerNeverFillsTheChannelGoneBackTo) {
     EXPECT_FALSE(raw.contains("E101XA1050020"));
     EXPECT_EQ(master.store[sim::unitSettingsKey("E101", "XA1", "05")], QByteArray("0050"));
 
-    // Read again once CH06's read is past its time: CH05's own values.
-    t.advance(20000);
+    // A fresh read 6 s later, answered at once: CH05's own values.
+    t.advance(6000);
     read(w, 5);
     EXPECT_EQ(release(), kDone);
     EXPECT_EQ(w.box(8).Text(), QStringLiteral("0100"));
@@ -246,19 +311,14 @@ TEST_F(SlaveReadBackE2E, AfterALostAnswerAReadAgainGetsTheChannelsValues) {
     // Another channel read before the lost read is given up: its answer
     // cannot be told from CH05's late one and is not shown.
     read(w, 6);
-    EXPECT_EQ(release(), kNotShown);
-    EXPECT_EQ(w.box(8).Text(), QStringLiteral("0200"));
-    // Read again, only CH06's reads wait, but the answer is like the last,
-    // which may have been CH05's: it may be that one sent twice.
-    read(w, 6);
     EXPECT_EQ(release(), kOtherSlave);
     EXPECT_EQ(w.box(8).Text(), QStringLiteral("0200"));
-    // Once more: shown.
+    // Read again, only CH06's reads wait: shown.
     read(w, 6);
     EXPECT_EQ(release(), kDone);
     EXPECT_EQ(w.box(8).Text(), QStringLiteral("0040"));
     EXPECT_EQ(w.box(2).Text(), QStringLiteral("0024"));
-    t.advance(20000);  // every read past its time
+    t.advance(6000);  // every read past its time
 
     // Lost again, then CH06 and back to CH05, each read before its answer
     // comes: neither answer is shown in CH05.
@@ -267,9 +327,9 @@ TEST_F(SlaveReadBackE2E, AfterALostAnswerAReadAgainGetsTheChannelsValues) {
     read(w, 5);
     const QStringList ch05 = filled(w);
     EXPECT_EQ(release(), kOtherSlave);
-    EXPECT_EQ(release(), kNotShown);
+    EXPECT_EQ(release(), kOtherSlave);
     EXPECT_EQ(filled(w), ch05);
-    t.advance(20000);
+    t.advance(6000);
 
     // The same channel read again after a loss shows at once.
     readLost(w, 5);

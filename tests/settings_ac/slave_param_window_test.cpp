@@ -195,48 +195,59 @@ TEST_F(SlaveParamTest, ReadBackFillsOnlyTheWindowAndChannelThatAsked) {
 }
 
 // Reads, channel picks, answers and time in the order they happen; the
-// answers name no channel, so only where no other channel's read may have
-// sent one may it be shown. Steps: "r5" CH05 picked and read, "p5" CH05
-// picked, "+4900" 4900 ms pass; "a5" the answer CH05's slave gives and "c"
-// the last answer sent again, each followed by what the window shows: "+"
-// the values with "  読み取り完了", "-" nothing, as not the read shown, "?"
-// nothing, as maybe another channel's. "R"
-// the status still says reading, "g" the read is given up.
+// answers name no channel, so an answer shows only where no other channel's
+// read may have sent it. Steps: "r5" CH05 picked and read, "p5" CH05
+// picked, "+4900" 4900 ms pass, "a5" the answer CH05's slave gives followed
+// by what the window then shows, or that mark alone for the status text:
+// "+" the values with "  読み取り完了", "-" nothing, as the slave read is not
+// shown, "?" nothing, as maybe another channel's, "R" still reading, "g"
+// given up. CH07 is set up as CH05 is.
 TEST_F(SlaveParamTest, AnAnswerThatMayBeAnotherChannelsIsNeverShown) {
     struct Case {
         const char* what;
         const char* steps;
     };
     const Case cases[] = {
-        // A loss: the next answer is taken for the lost read; an answer like
-        // the last may be its copy, so after it a read is made again.
-        {"CH05 lost, CH06 read, back to CH05, CH06's answer; CH05 read again", "r5 r6 p5 a6? r5 a5- r5 a5? r5 a5+"},
-        {"the same, read again once CH06's read is past its time", "r5 r6 p5 a6? +20000 r5 a5+"},
-        {"CH05's answer late, not lost: then CH06's comes after the new read", "r5 r6 p5 a5? r5 a6- a5+"},
-        {"CH05 lost, CH06 read; CH06 read again", "r5 r6 a6- r6 a6? a6+"},
-        {"CH05's answer late while CH06 is read", "r5 r6 a5- a6+"},
+        // The slaves answer in order: an answer is the oldest waiting read's,
+        // or a later read's when the answers before it were lost. Only the
+        // oldest is done with; a second read of the same slave may still be
+        // answered.
+        {"CH05 read twice", "r5 r5 a5+ a5+"},
+        {"CH05 read twice, then CH06", "r5 r5 a5+ r6 a5? a6+"},
+        {"CH05's answer late while CH06 is read", "r5 r6 a5? a6+"},
+        {"CH06 read, CH05 picked before its answer", "r6 p5 a6-"},
+        // Shown only when every read it may answer asked for the slave shown.
+        {"slaves set up alike, one read each", "r5 a5+ r7 a7+ r5 a5+"},
         {"CH05 lost, CH05 read again", "r5 r5 a5+"},
-        // A read given up may still be answered, for 15 s after its give-up.
-        {"CH05 lost and given up, CH06 read", "r5 +5001 r6 a6- +5000 g"},
-        {"CH05 given up, its late answer while CH05 is shown", "r5 +4999 R +1 g a5+"},
-        {"CH05 lost, CH06 read 20 s after it", "r5 +19999 r6 a6-"},
-        {"CH05 lost and past its time, CH06 read", "r5 +20000 r6 a6+"},
-        {"CH06's answer late by 4.9 s, CH05 read meanwhile", "r6 +4900 r5 a6- a5+"},
-        {"CH06's answer after its give-up, CH05 read meanwhile", "r6 +1600 r5 +3900 a6- a5+"},
-        {"the same, CH05's answer lost", "r6 +1600 r5 +3900 a6- +1100 g"},
-        // The master sends an answer twice.
-        {"CH06's answer twice, CH05 read between", "r6 a6+ r5 c? a5+"},
+        {"CH05 lost, CH06 read; CH06 read again", "r5 r6 a6? r6 a6+"},
+        {"CH05 lost, CH06 read, back to CH05, CH06's answer; CH05 read again", "r5 r6 p5 a6? r5 a5? r5 a5+"},
+        {"CH05's answer late, not lost: then CH06's comes after the new read", "r5 r6 p5 a5? r5 a6? a5+"},
+        // A read given up at 5 s may still be answered until 6 s after it.
+        {"CH05's answer 5.5 s late while CH05 is shown", "r5 +4999 R +1 g +500 a5+"},
+        {"CH06's answer 5.5 s late, CH05 read meanwhile", "r6 +1600 r5 +3900 a6? a5+"},
+        {"the same, CH05's answer lost: an answer came, so no give-up", "r6 +1600 r5 +3900 a6? +1100 ?"},
+        {"CH05 lost and given up, CH06 read", "r5 +5001 r6 a6? +5000 ?"},
+        {"CH05 lost, CH06 read 5.5 s after it", "r5 +5500 r6 a6?"},
+        {"CH05 lost, CH06 read 6 s after it", "r5 +6000 r6 a6+"},
+        {"CH05 lost, CH06 read, back to CH05; a fresh read 6 s later", "r5 r6 p5 a6? +6000 r5 a5+"},
     };
-    const QString kDone = QStringLiteral("  読み取り完了");
-    const std::map<QChar, QString> dropped = {
+    const std::map<QChar, QString> texts = {
+        {u'+', QStringLiteral("  読み取り完了")},
         {u'-', QStringLiteral("  読み取った子機が表示されていないため破棄しました")},
-        {u'?', QStringLiteral("  他CHの応答と区別できず破棄 再読取願います")}};
+        {u'?', QStringLiteral("  他CHの応答と区別できず破棄 再読取願います")},
+        {u'R', QStringLiteral("子機設定条件読み込み中")},
+        {u'g', QStringLiteral("  子機設定条件の応答なし 再読取願います")}};
     // What each channel's item file and its slave hold (first and second
-    // start times, halved on the line).
-    const std::map<int, std::pair<QString, QByteArray>> slaves = {{5, {"0100", "FNHN00150011"}},
-                                                                  {6, {"0200", "FNHN00200012"}}};
-    const std::map<int, QString> readBack = {{5, "0030"}, {6, "0040"}};
-    for (const auto& [ch, kept] : slaves) t.writeRaw(itemFile(8, ch), kept.first.toLatin1() + "\r\n");
+    // start times, halved on the line), and what the first shows read back.
+    struct Slave {
+        QString file;
+        QByteArray answer;
+        QString shown;
+    };
+    const std::map<int, Slave> slaves = {{5, {"0100", "FNHN00150011", "0030"}},
+                                         {6, {"0200", "FNHN00200012", "0040"}},
+                                         {7, {"0300", "FNHN00150011", "0030"}}};
+    for (const auto& [ch, s] : slaves) t.writeRaw(itemFile(8, ch), s.file.toLatin1() + "\r\n");
     auto filled = [](Form32& w) {
         QStringList out;
         for (int item = 1; item <= 12; ++item) out << w.box(item).Text();
@@ -246,34 +257,52 @@ TEST_F(SlaveParamTest, AnAnswerThatMayBeAnotherChannelsIsNeverShown) {
         SCOPED_TRACE(c.what);
         t.advance(35000);  // nothing left from the case before
         Form32& w = open();
-        int last = 0;
         for (const QString& step : QString::fromLatin1(c.steps).split(u' ')) {
             SCOPED_TRACE(step.toStdString());
             const int ch = step.mid(1, 1).toInt();
-            if (step.startsWith(u'+')) {
+            if (step.startsWith(u'+') && step.size() > 1) {
                 t.advance(step.mid(1).toInt());
-            } else if (step == QLatin1String("R")) {
-                EXPECT_EQ(g().Status_Msg, QStringLiteral("子機設定条件読み込み中"));
-            } else if (step == QLatin1String("g")) {
-                EXPECT_EQ(g().Status_Msg, QStringLiteral("  子機設定条件の応答なし 再読取願います"));
+            } else if (step.size() == 1) {
+                EXPECT_EQ(g().Status_Msg, texts.at(step.front()));
             } else if (step.startsWith(u'p') || step.startsWith(u'r')) {
                 w.List2.setListIndex(ch - 1);
                 if (step.startsWith(u'r')) w.Command2.click();
             } else {
-                if (step.startsWith(u'a')) last = ch;
                 const QStringList before = filled(w);
-                reply(slaves.at(last).second);
+                reply(slaves.at(ch).answer);
+                EXPECT_EQ(g().Status_Msg, texts.at(step.back()));
                 if (step.endsWith(u'+')) {
-                    EXPECT_EQ(g().Status_Msg, kDone);
-                    EXPECT_EQ(w.chosen(), last);
-                    EXPECT_EQ(w.box(8).Text(), readBack.at(last));
+                    EXPECT_EQ(w.chosen(), ch);
+                    EXPECT_EQ(w.box(8).Text(), slaves.at(ch).shown);
                 } else {
-                    EXPECT_EQ(g().Status_Msg, dropped.at(step.back()));
                     EXPECT_EQ(filled(w), before);
                 }
             }
         }
         app().forms.unload<Form32>();
+    }
+}
+
+// A coarse timer may run out a little early; the give-up still comes at
+// 5 s, for every read that is never answered.
+TEST_F(SlaveParamTest, AReadNeverAnsweredGivesUpAtFiveSecondsThoughItsTimerFiresEarly) {
+    const QString reading = QStringLiteral("子機設定条件読み込み中");
+    const QString givenUp = QStringLiteral("  子機設定条件の応答なし 再読取願います");
+    Form32& w = open();
+    w.List2.setListIndex(4);
+    for (int early : {1, 250}) {
+        SCOPED_TRACE(early);
+        w.Command2.click();
+        t.advance(5000 - early);
+        w.TimerRead.onTick();
+        EXPECT_EQ(g().Status_Msg, reading);
+        t.advance(early - 1);
+        EXPECT_EQ(g().Status_Msg, reading);
+        t.advance(1);
+        EXPECT_EQ(g().Status_Msg, givenUp);
+        t.advance(200);  // the status bar shows it
+        EXPECT_EQ(w.StatusBar1.Panel(2), givenUp);
+        t.advance(1000);
     }
 }
 
