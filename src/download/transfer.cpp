@@ -68,6 +68,7 @@ void Reset_Transfer(App& app) {
     g.Stop_Slot = x.stopSlot;
     g.Dl_Stop = 0;
     g.Xfer.dayRecords.clear();
+    g.Xfer.answerCame = false;
     Reading_Begin(app);
     if (x.kind == TransferKind::MaxDemand) {
         g.Day_No = 0;
