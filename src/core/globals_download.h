@@ -116,6 +116,9 @@ struct Transfer {
     // is dropped until the line is quiet, then the request goes again.
     bool draining = false;
     QDateTime drainSince;
+    // Part of the answer to the request under way (a record or a day's end)
+    // came: a time-out from here on is a pause in it, not a silent master.
+    bool answerCame = false;
 
     bool running() const { return kind != TransferKind::None; }
     bool demand() const { return kind == TransferKind::DemandMonth || kind == TransferKind::DemandDay; }

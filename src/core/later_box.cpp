@@ -13,8 +13,11 @@ namespace {
 
 // Soon enough to follow the handler at once, late enough to come after it.
 constexpr int kLaterMs = 1;
-// A kept note is read no further than a box shows.
+// A kept note is read no further than a box shows: a few lines, and a few KB
+// (the longest note the console writes has some 150 bytes). A line without
+// end would otherwise be read whole into the box, holding the start-up.
 constexpr int kNoteLines = 12;
+constexpr qint64 kNoteBytes = 4096;
 
 void showQueued(App& app) {
     auto& g = app.g;
@@ -94,7 +97,7 @@ void Show_Kept_Boxes(App& app, const QString& notePrefix, const QString& title) 
     for (const auto& [n, note] : keptNotes(app, notePrefix)) {
         // Read as a picked file is: a pipe or a huge file in its place is no
         // note of ours and would hold the start-up.
-        const auto lines = readPicked(app.files, note, kNoteLines);
+        const auto lines = readPicked(app.files, note, kNoteLines, kNoteBytes);
         if (!lines) continue;
         if (lines->isEmpty()) {
             // Nothing left to show: a file cut short by a stop in its writing.

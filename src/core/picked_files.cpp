@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 
 #include "core/files.h"
 
@@ -84,6 +85,19 @@ private:
     qsizetype at_ = 0;
 };
 
+// The longest head of `bytes` of at most `limit` bytes that ends between
+// two CP932 characters.
+QByteArray wholeCharacters(const QByteArray& bytes, qint64 limit) {
+    qsizetype at = 0;
+    while (at < bytes.size()) {
+        const auto b = static_cast<unsigned char>(bytes[at]);
+        const qsizetype width = (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC) ? 2 : 1;
+        if (at + width > limit) break;
+        at += width;
+    }
+    return bytes.left(at);
+}
+
 }  // namespace
 
 std::optional<QByteArray> readPickedBytes(const Files& files, const QString& picked) {
@@ -95,19 +109,26 @@ std::optional<QByteArray> readPickedBytes(const Files& files, const QString& pic
     return bytes;
 }
 
-std::optional<QStringList> readPicked(const Files& files, const QString& picked, int maxLines) {
+std::optional<QStringList> readPicked(const Files& files, const QString& picked, int maxLines, qint64 maxBytes) {
     PickedFile f(files, picked);
     if (!f.ok()) return std::nullopt;
     constexpr qint64 kChunk = 64 * 1024;
+    maxBytes = std::min(maxBytes, kMaxPickedBytes);
     QByteArray bytes;
     LineEnds ends(maxLines);
     while (maxLines > 0) {
-        const auto more = f.read(kChunk);
+        // One byte past the bound tells a file that goes on from one that ends there.
+        const auto more = f.read(std::min(kChunk, maxBytes + 1 - bytes.size()));
         if (!more) return std::nullopt;
         bytes += *more;
-        // A file that grew past the cap since it was looked at is refused too.
-        if (bytes.size() > kMaxPickedBytes) return std::nullopt;
         if (ends.scan(bytes, more->isEmpty()) || more->isEmpty()) break;
+        if (bytes.size() > maxBytes) {
+            // A file that grew past the cap since it was looked at is refused;
+            // one that merely goes on further than wanted is cut.
+            if (maxBytes == kMaxPickedBytes) return std::nullopt;
+            bytes = wholeCharacters(bytes, maxBytes);
+            break;
+        }
     }
     return textLines(bytes);
 }

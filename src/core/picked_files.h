@@ -22,9 +22,11 @@ std::optional<QString> pickedPath(const Files& files, const QString& picked);
 // anything else (a pipe or a device would hold the window) or a file that
 // cannot be read.
 std::optional<QByteArray> readPickedBytes(const Files& files, const QString& picked);
-// Its first `maxLines` lines, as Files::readLines gives them: a window reads
-// no further than it shows.
-std::optional<QStringList> readPicked(const Files& files, const QString& picked, int maxLines);
+// Its first `maxLines` lines, as Files::readLines gives them, within its
+// first `maxBytes` bytes (cut between characters): a window reads no further
+// than it shows.
+std::optional<QStringList> readPicked(const Files& files, const QString& picked, int maxLines,
+                                      qint64 maxBytes = kMaxPickedBytes);
 // CP932 text split into lines at CR LF, CR or LF.
 QStringList textLines(const QByteArray& bytes);
 

@@ -69,6 +69,7 @@ void Reset_Transfer(App& app) {
     g.Dl_Stop = 0;
     g.Xfer.dayRecords.clear();
     g.Xfer.dayMonthLines.clear();
+    g.Xfer.answerCame = false;
     Reading_Begin(app);
     if (x.kind == TransferKind::MaxDemand) {
         g.Day_No = 0;

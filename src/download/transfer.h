@@ -23,9 +23,10 @@ void Reset_Transfer(core::App& app);
 // again at once. A break that is not counted (the first reading of a short
 // day, owed its second) leaves the count of tries as it was.
 void Transfer_Broken(core::App& app, bool answerEnded = false, bool counted = true);
-// The reply wait ran out on a demand (or repeater) or maxima answer: the
-// answer is stopped ("FN") and the resend waits for the quiet line, as for
-// a broken day. Other transfers are resent at once.
+// The reply wait ran out on a demand (or repeater) or maxima answer of
+// which part came: the answer is stopped ("FN") and the resend waits for the
+// quiet line, as for a broken day. Other transfers, and a request nothing of
+// whose answer came, are resent at once.
 void Transfer_Timed_Out(core::App& app);
 // A frame of the stopped answer arrived: dropped, and the quiet wait starts
 // again (a line that never falls quiet ends the transfer).

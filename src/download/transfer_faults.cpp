@@ -86,8 +86,13 @@ void Transfer_Broken(core::App& app, bool answerEnded, bool counted) {
 
 void Transfer_Timed_Out(core::App& app) {
     // Records carry no day: after a pause the master may go on with the
-    // answer it had begun, and its next day would be counted as day 1.
-    if (demandOrMaxima(app.g.Xfer) && !app.g.Xfer.draining) stopAnswer(app);
+    // answer it had begun, and its next day would be counted as day 1. A
+    // master that sent nothing of it has nothing to go on with and gets the
+    // plain resends. Wrong for an answer that reaches the console only after
+    // the wait: its start then runs into the answer to the resend, which the
+    // day's count of records breaks.
+    const core::Transfer& x = app.g.Xfer;
+    if (demandOrMaxima(x) && x.answerCame && !x.draining) stopAnswer(app);
 }
 
 void Transfer_Drain(core::App& app) {

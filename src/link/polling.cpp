@@ -117,8 +117,9 @@ void Link_Watchdog(App& app) {
 void Reply_Timeout(App& app) {
     auto& g = app.g;
     // An answer that only paused would go on after a resend and be taken
-    // for the new one: where the download knows how, it stops the answer
-    // and asks again once the line is quiet. The last time-out gives up.
+    // for the new one: where the download knows how and part of the answer
+    // came, it stops the answer and asks again once the line is quiet. The
+    // last time-out gives up.
     if (g.Dl_State != 0 && g.Retry_Count < 3 && portOpen(app)) {
         if (core::Form1* f = app.form1()) f->Timer7.setEnabled(false);
         app.entries.call("Transfer_Timed_Out");

@@ -279,6 +279,11 @@ void Reply_Dispatch(App& app) {
         app.entries.call("Transfer_Drain");
         return;
     }
+    // A demand or maxima record or a day's end, also through the repeater:
+    // the master is answering. A status reply ("E101EM05") is no part of it.
+    if (g.Xfer.running() && (g.Rcv_Code2 == QLatin1String("MD") || g.Rcv_Code2 == QLatin1String("MX") ||
+                             g.Rcv_Code2 == QLatin1String("DK")))
+        g.Xfer.answerCame = true;
     if (dispatch4(app)) return;
     if (!g.Rcv_Code2.isEmpty() && dispatch2(app)) return;
     if (!g.Rcv_Code1.isEmpty()) dispatch1(app);

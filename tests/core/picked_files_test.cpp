@@ -26,7 +26,8 @@ protected:
 };
 
 // The lines wanted and no more, cut at any line end, also where the file is
-// read in pieces (64 KB) and a CR LF falls across two of them.
+// read in pieces (64 KB) and a CR LF falls across two of them; within a
+// bound of bytes, a line that goes on past it is cut between characters.
 TEST_F(PickedFilesTest, ReadsTheLinesAskedForWhereverTheyEnd) {
     const QByteArray longLine(64 * 1024 - 1, 'x');
     struct Case {
@@ -34,6 +35,7 @@ TEST_F(PickedFilesTest, ReadsTheLinesAskedForWhereverTheyEnd) {
         QByteArray bytes;
         int maxLines;
         QStringList want;
+        qint64 maxBytes = core::kMaxPickedBytes;
     };
     const Case cases[] = {
         {"mixed ends", "a\r\nb\rc\nd", 3, {"a", "b", "c"}},
@@ -42,10 +44,14 @@ TEST_F(PickedFilesTest, ReadsTheLinesAskedForWhereverTheyEnd) {
         {"CP932", "\x82\xa0\x82\xa2\r\nz\r\n", 1, {QStringLiteral("あい")}},
         {"CR LF across pieces", longLine + "\r\ny\r\nz\r\n", 2, {QString::fromLatin1(longLine), "y"}},
         {"CR at the end of a piece", longLine + "\rw\r\n", 3, {QString::fromLatin1(longLine), "w"}},
+        {"lines within the bound", "a\r\nb\r\n", 5, {"a", "b"}, 6},
+        {"cut inside a character", "x\x82\xa0\x82\xa2\r\n", 5, {QStringLiteral("xあ")}, 4},
+        {"cut before a line end", "ab\r\ncd\r\n", 5, {"ab"}, 2},
+        {"a line without end", longLine + longLine, 1, {QString(4096, u'x')}, 4096},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto lines = core::readPicked(files, put(c.bytes), c.maxLines);
+        const auto lines = core::readPicked(files, put(c.bytes), c.maxLines, c.maxBytes);
         ASSERT_TRUE(lines.has_value());
         EXPECT_EQ(*lines, c.want);
     }

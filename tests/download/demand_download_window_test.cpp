@@ -167,14 +167,9 @@ TEST_F(DemandWindowTest, RepeaterSendsItsRequestOnceForTheMonthAndWaitsLongerFor
     w.MonthView1.click(QDate(2024, 5, 1));
     w.Toolbar1.click(2);
     EXPECT_EQ(sent(), QStringList{"LDOYM1240501"});
-    // Each time-out stops the answer; the request goes again once the line is quiet.
-    t.advance(2000);
-    EXPECT_EQ(sent(), QStringList{"FN"});
     t.advance(2000);
     EXPECT_EQ(sent(), QStringList{"DMM1240501"});
     t.advance(3000);
-    EXPECT_EQ(sent(), QStringList{"FN"});
-    t.advance(2000);
     EXPECT_EQ(sent(), QStringList{"DMM1240501"});
 
     // The plain item on the open window keeps the repeater mode and caption.
@@ -189,8 +184,6 @@ TEST_F(DemandWindowTest, RepeaterSendsItsRequestOnceForTheMonthAndWaitsLongerFor
     t.advance(4999);
     EXPECT_TRUE(sent().isEmpty());
     t.advance(1);
-    EXPECT_EQ(sent(), QStringList{"FN"});
-    t.advance(2000);
     EXPECT_EQ(sent(), QStringList{"LDOYD0240512"});
 
     app().forms.unload(5);

@@ -248,19 +248,15 @@ TEST_F(DemandReceiverTest, SilenceResendsThreeTimesThenGivesUp) {
     t.advance(1999);
     EXPECT_TRUE(sent().isEmpty());
     t.advance(1);
-    // Each time-out stops the answer, and the request goes again once the
-    // line has been quiet for two seconds.
-    for (int resend = 1; resend <= 3; ++resend) {
-        SCOPED_TRACE(resend);
-        EXPECT_EQ(sent(), QStringList{QStringLiteral("FN")});
-        t.advance(1999);
-        EXPECT_TRUE(sent().isEmpty());
-        t.advance(1);
-        EXPECT_EQ(sent(), dmm);
-        EXPECT_TRUE(download::Is_Busy(app()));
-        t.advance(3000);
-    }
-    EXPECT_EQ(sent(), QStringList{QStringLiteral("FN")});  // the fourth time-out gives up
+    // Nothing of the answer came: the same request again, unchanged.
+    EXPECT_EQ(sent(), dmm);  // +2 s
+    t.advance(3000);
+    EXPECT_EQ(sent(), dmm);  // +5 s
+    EXPECT_TRUE(download::Is_Busy(app()));
+    t.advance(3000);
+    EXPECT_EQ(sent(), dmm);  // +8 s
+    t.advance(3000);
+    EXPECT_EQ(sent(), QStringList{QStringLiteral("FN")});  // +11 s, the give-up
     EXPECT_FALSE(download::Is_Busy(app()));
     EXPECT_FALSE(g().Xfer.running());
     EXPECT_FALSE(f.Timer7.Enabled());
@@ -272,7 +268,7 @@ TEST_F(DemandReceiverTest, SilenceResendsThreeTimesThenGivesUp) {
 TEST_F(DemandReceiverTest, RecordsKeepTheTimeOutAwayAndAResendStartsAgain) {
     auto& f = open(QDateTime(QDate(2024, 5, 20), QTime(9, 5)));
     begin(TransferKind::DemandMonth, 24, 4, 1, 30);
-    t.advance(2000 + 2000);  // one time-out: "FN", and the request again once the line is quiet
+    t.advance(2000);  // one resend: nothing of the answer had come
     EXPECT_EQ(g().Retry_Count, 1);
     sent();
     for (int d = 1; d <= 3; ++d) {
@@ -381,8 +377,6 @@ TEST_F(DemandFailureTest, ARepeaterStartWritesItsFrameOnceAndResendsThePlainRequ
     t.advance(4999);
     EXPECT_TRUE(sent().isEmpty());
     t.advance(1);
-    EXPECT_EQ(sent(), QStringList{QStringLiteral("FN")});
-    t.advance(2000);
     EXPECT_EQ(sent(), QStringList{QStringLiteral("DMD0240512")});
     EXPECT_EQ(download::Relay_Month_Req(24, 5), mlink::Master_Frame(QStringLiteral("LDOYM1240501")));
     EXPECT_EQ(download::Max_Dmnd_Req(28, 2), mlink::Master_Frame(QStringLiteral("MXD12802")));

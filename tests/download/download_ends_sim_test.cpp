@@ -63,9 +63,8 @@ TEST_F(DownloadEnds, DemandWindowSaysAGivenUpDownloadFailedAndABusyClickIsBusy) 
     sim.faults.silent = true;
     w.Toolbar1.click(2);
     ASSERT_EQ(g().Dl_State, 1);
-    // The first wait and three resends, each after "FN" and the quiet
-    // wait, then the give-up.
-    run(2000 + 3 * (2000 + 3000) + 100);
+    // The first wait and three resends, then the give-up.
+    run(2000 + 3 * 3000 + 100);
     EXPECT_EQ(g().Dl_State, 0);
     EXPECT_EQ(prompts().back().text, QStringLiteral("ﾀﾞｳﾝﾛｰﾄﾞ通信不良です"));
     EXPECT_EQ(w.StatusBar1.Panel(2), QStringLiteral("  ﾀﾞｳﾝﾛｰﾄﾞ 不良終了"));

@@ -57,8 +57,10 @@ TEST_P(EmThenSilence, AsksAgainGivesUpAndPollsAgain) {
         const QByteArray& body = master.requests()[i].body;
         if (body != "GTDM" && !(body.size() == 8 && body.startsWith('E'))) after << body;
     }
-    ASSERT_FALSE(after.isEmpty()) << "no resend";
-    EXPECT_GE(after.count(after.front()), 3) << after.front().toStdString() << " not asked again";
+    // The request itself, not only "FN", went again.
+    const auto request = std::find_if(after.begin(), after.end(), [](const QByteArray& b) { return b != "FN"; });
+    ASSERT_NE(request, after.end()) << "no resend";
+    EXPECT_GE(after.count(*request), 3) << request->toStdString() << " not asked again";
     if (kind == "history page") {
         // A page has its own watch, and tells its end in the status text only.
         EXPECT_EQ(g().Status_Msg, QStringLiteral("  ﾀﾞｳﾝﾛｰﾄﾞ 不良終了"));

@@ -7,6 +7,7 @@
 #include <map>
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QStatusBar>
@@ -380,6 +381,54 @@ TEST(DailyJobNights, KeptNotesThatAreNoSmallPlainFilesAreLeftAlone) {
     ASSERT_EQ(t.dialogs().prompts.size(), 1u);
     EXPECT_EQ(t.dialogs().prompts[0].text, QStringLiteral("一行目\n二行目"));
     EXPECT_FALSE(t.app().files.exists(notes + QStringLiteral("2.TXT")));
+}
+
+}  // namespace
+
+namespace {
+
+// A note of one 15 MB line without an end, as a broken disk or a stray copy
+// may leave it: its box shows only the head a box can show, cut between
+// characters; the start-up reads no more of it and polls on time. A note
+// as the console writes it, kept after it, shows whole.
+TEST(DailyJobNights, AKeptNoteOfOneHugeLineIsShownOnlyAsFarAsABoxShows) {
+    Site s;
+    // A temperature sensor: the cycle's first tick asks it.
+    s.t.writeRaw(core::kMaxChFile, "\"0101000000\"\r\n");
+    const QString notes = QStringLiteral("C:\\ZRDAT\\LOGNOTE");
+    // One byte, then two-byte characters: the bound falls inside one of them.
+    QByteArray huge = "x";
+    while (huge.size() < 15 * 1024 * 1024) huge += core::toSjis(QStringLiteral("あいうえお"));
+    s.t.writeRaw(notes + QStringLiteral("1.TXT"), huge);
+    huge = QByteArray();
+    const QString normal = QStringLiteral(
+        "自動ﾀﾞｳﾝﾛｰﾄﾞが3回続けて完了しませんでした。\n"
+        "2026/11/01 から 2026/11/30 までの空調子機ﾃﾞｰﾀは取得できていません。\n"
+        "手動でﾀﾞｳﾝﾛｰﾄﾞしてください。");
+    s.t.writeRaw(notes + QStringLiteral("2.TXT"), core::toSjis(QString(normal).replace(u'\n', "\r\n") + "\r\n"));
+
+    QElapsedTimer wall;
+    wall.start();
+    s.start(QDateTime(kToday, QTime(9, 0)));
+    const qint64 startMs = wall.elapsed();
+    s.port->clearWritten();
+    s.t.advance(999);
+    EXPECT_TRUE(s.port->written().isEmpty());
+    s.t.advance(1);
+    // The first poll one second after the start, as without any note.
+    ASSERT_EQ(s.port->written().size(), 1);
+    EXPECT_EQ(s.port->written()[0], mlink::Master_Frame(QStringLiteral("E101RT01")));
+    EXPECT_LT(startMs, 1000) << "the start-up read the note";
+
+    ASSERT_EQ(s.t.dialogs().prompts.size(), 2u);
+    // 4 KB: the byte and 2047 whole characters.
+    QString head = QStringLiteral("x");
+    while (head.size() < 2048) head += QStringLiteral("あいうえお");
+    head.truncate(2048);
+    EXPECT_EQ(s.t.dialogs().prompts[0].text, head);
+    EXPECT_EQ(s.t.dialogs().prompts[1].text, normal);
+    EXPECT_FALSE(s.t.app().files.exists(notes + QStringLiteral("1.TXT")));
+    EXPECT_FALSE(s.t.app().files.exists(notes + QStringLiteral("2.TXT")));
 }
 
 }  // namespace
