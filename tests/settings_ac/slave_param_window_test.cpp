@@ -213,22 +213,27 @@ TEST_F(SlaveParamTest, AnAnswerThatMayBeAnotherChannelsIsNeverShown) {
         // oldest is done with; a second read of the same slave may still be
         // answered.
         {"CH05 read twice", "r5 r5 a5+ a5+"},
+        // Wrong were both reads of CH05 done with at its first answer:
         {"CH05 read twice, then CH06", "r5 r5 a5+ r6 a5? a6+"},
         {"CH05's answer late while CH06 is read", "r5 r6 a5? a6+"},
         {"CH06 read, CH05 picked before its answer", "r6 p5 a6-"},
         // Shown only when every read it may answer asked for the slave shown.
+        // Wrong were an answer like the last one held back:
         {"slaves set up alike, one read each", "r5 a5+ r7 a7+ r5 a5+"},
         {"CH05 lost, CH05 read again", "r5 r5 a5+"},
         {"CH05 lost, CH06 read; CH06 read again", "r5 r6 a6? r6 a6+"},
+        // Wrong were the oldest read alone asked:
         {"CH05 lost, CH06 read, back to CH05, CH06's answer; CH05 read again", "r5 r6 p5 a6? r5 a5? r5 a5+"},
         {"CH05's answer late, not lost: then CH06's comes after the new read", "r5 r6 p5 a5? r5 a6? a5+"},
         // A read given up at 5 s may still be answered until 6 s after it.
         {"CH05's answer 5.5 s late while CH05 is shown", "r5 +4999 R +1 g +500 a5+"},
+        // Wrong were the wait shorter:
         {"CH06's answer 5.5 s late, CH05 read meanwhile", "r6 +1600 r5 +3900 a6? a5+"},
         {"the same, CH05's answer lost: an answer came, so no give-up", "r6 +1600 r5 +3900 a6? +1100 ?"},
         {"CH05 lost and given up, CH06 read", "r5 +5001 r6 a6? +5000 ?"},
         {"CH05 lost, CH06 read 5.5 s after it", "r5 +5500 r6 a6?"},
         {"CH05 lost, CH06 read 6 s after it", "r5 +6000 r6 a6+"},
+        // Wrong were it longer:
         {"CH05 lost, CH06 read, back to CH05; a fresh read 6 s later", "r5 r6 p5 a6? +6000 r5 a5+"},
     };
     const std::map<QChar, QString> texts = {
