@@ -397,10 +397,8 @@ TEST(DailyJobNights, AKeptNoteOfOneHugeLineIsShownOnlyAsFarAsABoxShows) {
     s.t.writeRaw(core::kMaxChFile, "\"0101000000\"\r\n");
     const QString notes = QStringLiteral("C:\\ZRDAT\\LOGNOTE");
     // One byte, then two-byte characters: the bound falls inside one of them.
-    QByteArray huge = "x";
-    while (huge.size() < 15 * 1024 * 1024) huge += core::toSjis(QStringLiteral("あいうえお"));
-    s.t.writeRaw(notes + QStringLiteral("1.TXT"), huge);
-    huge = QByteArray();
+    s.t.writeRaw(notes + QStringLiteral("1.TXT"),
+                 "x" + core::toSjis(QStringLiteral("あいうえお")).repeated(15 * 1024 * 1024 / 10));
     const QString normal = QStringLiteral(
         "自動ﾀﾞｳﾝﾛｰﾄﾞが3回続けて完了しませんでした。\n"
         "2026/11/01 から 2026/11/30 までの空調子機ﾃﾞｰﾀは取得できていません。\n"
@@ -425,6 +423,7 @@ TEST(DailyJobNights, AKeptNoteOfOneHugeLineIsShownOnlyAsFarAsABoxShows) {
     QString head = QStringLiteral("x");
     while (head.size() < 2048) head += QStringLiteral("あいうえお");
     head.truncate(2048);
+    ASSERT_LE(s.t.dialogs().prompts[0].text.size(), head.size());
     EXPECT_EQ(s.t.dialogs().prompts[0].text, head);
     EXPECT_EQ(s.t.dialogs().prompts[1].text, normal);
     EXPECT_FALSE(s.t.app().files.exists(notes + QStringLiteral("1.TXT")));
