@@ -190,8 +190,9 @@ TEST_F(ResendOrderE2E, ADemandMonthPausedAfterADayEndIsFiledAsACleanRunFilesIt) 
 const DemandLoss kDemandLosses[] = {
     {"mid_day", [](int) { return QByteArray("120"); }, 2},       // day 3, 11:30
     {"day_boundary", [](int) { return QByteArray("240"); }, 2},  // day 5, 23:30, its "DK" next
-    {"two_days", [](int n) { return "100 " + QByteArray::number(n + 400); },
-     3},  // day 3, then day 9 of the answer again
+    // Day 3, then day 9 of the second answer, which brings day 3 whole: a
+    // loss in a day that came whole before costs nothing.
+    {"two_days", [](int n) { return "100 " + QByteArray::number(n + 400); }, 2},
 };
 
 INSTANTIATE_TEST_SUITE_P(Pty, DemandLosses, ::testing::ValuesIn(kDemandLosses),
