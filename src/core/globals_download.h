@@ -94,6 +94,8 @@ struct Transfer {
         bool located = false;
         bool complete = false;  // reached its last day's end
         std::map<qint64, DayCopy> days;
+        qint64 last = 0;               // the day that ended last
+        std::size_t wholeBefore = 0;   // days whole in the transfer when it began
     };
     // Days that came whole in a reading taken as in step: filed, and the
     // master's record for the rest of the transfer.

@@ -2,8 +2,6 @@
 #include <algorithm>
 #include <memory>
 
-#include <QFile>
-
 #include "core/services.h"
 #include "download/services.h"
 #include "download/transfer.h"
@@ -246,6 +244,7 @@ void Reading_Begin(core::App& app) {
     x.current = {};
     x.current.number = ++x.reading;
     x.current.located = x.kind == core::TransferKind::SlaveLog;
+    x.current.wholeBefore = x.wholeDays.size();
 }
 
 DayVerdict Day_Ended(core::App& app, qint64 key, DayCopy day, bool stopDay) {
@@ -257,18 +256,21 @@ DayVerdict Day_Ended(core::App& app, qint64 key, DayCopy day, bool stopDay) {
         x.wholeDays.try_emplace(key, day);
         v = DayVerdict::File;
     } else if (r.located && x.wholeDays.count(key)) {
-        day = x.wholeDays.at(key);
         v = DayVerdict::Known;
     }
+    // The reading keeps its own copy: a short one of a day that came whole
+    // shows the line lossy to the repeat rule.
     r.days[key] = std::move(day);
+    r.last = key;
     return v;
 }
 
 const DayCopy* Settled_Day(const core::App& app, qint64 key) { return settled(app.g.Xfer, key); }
 
 void Hold_File(core::App& app, const QString& target, const QByteArray& bytes) {
-    auto& days = app.g.Xfer.current.days;
-    if (!target.isEmpty() && !days.empty()) days.rbegin()->second.files.push_back({target, bytes});
+    Transfer::Reading& r = app.g.Xfer.current;
+    if (const auto day = r.days.find(r.last); !target.isEmpty() && day != r.days.end())
+        day->second.files.push_back({target, bytes});
 }
 
 bool Reading_Settled(core::App& app, bool answerEnded) {
@@ -276,14 +278,11 @@ bool Reading_Settled(core::App& app, bool answerEnded) {
     Transfer::Reading& r = x.current;
     r.complete = true;
     r.request = app.g.Last_Cmd;
-    const std::size_t before = x.wholeDays.size() + x.shortDays.size();
-    const std::size_t wholeBefore = x.wholeDays.size();
     if (!r.located) {
         if (!inStep(x, r)) {
             // Out of step somewhere, and nothing shows which of the two:
             // neither counts until readings agree.
-            x.evidence.push_back(r);
-            r.days.clear();
+            x.evidence.push_back(std::move(r));
             // The first such reading costs no try: a master that paused
             // longer than the reply wait sends one.
             const bool free = x.outOfStep++ == 0;
@@ -336,7 +335,8 @@ bool Reading_Settled(core::App& app, bool answerEnded) {
     // short days and the first that agrees with it, cost no try, within a
     // bound, so a lossy line that gains a little each time is not given up
     // and the loop still ends.
-    const bool gained = x.wholeDays.size() > wholeBefore || x.wholeDays.size() + x.shortDays.size() > before;
+    // Slave-log days that came whole were taken as they ended.
+    const bool gained = x.wholeDays.size() > r.wholeBefore;
     int& owed = x.witnessFree[r.request];
     const bool witnessFree = !lossy(r) && (owed == 0 || (times >= 2 && owed < 2));
     if (witnessFree) ++owed;
@@ -348,11 +348,7 @@ bool Reading_Settled(core::App& app, bool answerEnded) {
 
 bool Drop_Shifted_Days(core::App& app, int yy, int mm, int first, int last) {
     const Transfer& x = app.g.Xfer;
-    auto lines = [&](const QString& file) {
-        const auto real = app.files.map(file);
-        QFile f(real.value_or(QString()));
-        return real && f.open(QIODevice::ReadOnly) ? f.readAll().split('\n') : QByteArrayList();
-    };
+    auto lines = [&](const QString& file) { return app.files.readLines(file).value_or(QStringList()); };
     for (int d = first; d < last; ++d) {
         const DayCopy* day = settled(x, Reading_Key(0, yy, mm, d));
         const QString file = Dmday_Archive(yy, mm, d);
@@ -366,9 +362,9 @@ bool Drop_Shifted_Days(core::App& app, int yy, int mm, int first, int last) {
         if (!other || other->records.isEmpty()) continue;
         // The next day's records as far as either goes: the next day may
         // be today, read shorter now than when its records went astray.
-        const QByteArrayList mine = lines(file), theirs = lines(Dmday_Archive(yy, mm, next));
+        const QStringList mine = lines(file), theirs = lines(Dmday_Archive(yy, mm, next));
         const qsizetype n = std::min(mine.size(), theirs.size());
-        if (n < 2 || mine.mid(0, n - 1) != theirs.mid(0, n - 1)) continue;
+        if (n == 0 || mine.mid(0, n) != theirs.mid(0, n)) continue;
         if (!app.files.remove(file)) {
             Transfer_Failed(app, Last_Failure(app));
             return false;
