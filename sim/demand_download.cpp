@@ -39,6 +39,9 @@ struct Answer {
     bool runningBlanks = false;
     // Days whose first half hours had no demand: day -> how many, in every answer.
     std::map<int, int> idleDays;
+    // Days whose first half hours the master did not record (an outage
+    // since the day before): day -> how many, in every answer.
+    std::map<int, int> lateDays;
     // Frames the line loses in one answer: the answer's number (demand
     // answers counted from 1), the day, and the record (1-48) or 0 for its "DK".
     struct Loss {
@@ -137,6 +140,8 @@ void step(MasterSim& s, const AnswerPtr& a, int epoch) {
         next(s, a);
         return;
     }
+    if (const auto late = a->lateDays.find(a->next.day()); late != a->lateDays.end() && a->slot < late->second)
+        a->slot = late->second;
     if (a->slot <= heldSlots(s, *a, a->next)) {
         const auto idle = a->idleDays.find(a->next.day());
         const QByteArray body = idle != a->idleDays.end() && a->slot < idle->second
@@ -284,6 +289,18 @@ void installDemandDownload(MasterSim& sim) {
         if (args.size() != 2 || !dayOk || !countOk || day < 1 || day > 31 || n < 0 || n > 48)
             return QStringLiteral("dl-idle needs a day and a count of half hours (0: as before)");
         a->idleDays[day] = n;
+        return QString();
+    });
+    sim.onCommand(QStringLiteral("dl-late"), [a](MasterSim&, const QStringList& args) {
+        bool dayOk = false, countOk = false;
+        const int day = args.value(0).toInt(&dayOk);
+        const int n = args.value(1).toInt(&countOk);
+        if (args.size() != 2 || !dayOk || !countOk || day < 1 || day > 31 || n < 0 || n > 48)
+            return QStringLiteral("dl-late needs a day and a count of half hours (0: as before)");
+        if (n == 0)
+            a->lateDays.erase(day);
+        else
+            a->lateDays[day] = n;
         return QString();
     });
     sim.onCommand(QStringLiteral("dl-lose"), [a](MasterSim&, const QStringList& args) {

@@ -26,6 +26,7 @@ const char* kUsage =
     "  split N [MS]       write every frame in pieces of N bytes, MS apart\n"
     "  delay MS           every frame leaves MS later\n"
     "  lose N [N...]      of the record frames from now on, the N-th are not sent\n"
+    "  random-lose N SEED of the record frames, N in 10000 lost at random (0: off)\n"
     "  normal             all faults off\n"
     "  quit\n";
 

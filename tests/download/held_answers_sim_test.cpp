@@ -4,6 +4,7 @@
 // after "FN" on a slow line.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <map>
 
 #include "download_support.h"
@@ -288,6 +289,96 @@ TEST_F(HeldAnswers, AnAnswerThatPausedLongAfterADayEndNeverShiftsTheMonth) {
         t.dialogs().prompts.clear();
         sim.clearRequests();
     }
+}
+
+// An outage from noon to noon: the master holds the first half of day 10
+// and the second half of day 11, and day 10's "DK" is lost once. The two
+// halves make 48 records, a day that looks whole; the readings after it
+// show that reading out of step, and the days are filed as the master holds
+// them.
+TEST_F(HeldAnswers, AnOutageFromNoonToNoonWithItsDayEndLostIsFiledAsTheMasterHoldsIt) {
+    sim.command(QStringLiteral("dl-short 10 24"));
+    sim.command(QStringLiteral("dl-late 11 24"));
+    const auto clean = cleanApril();
+    ASSERT_EQ(clean.at(download::Dmday_Archive(24, 4, 10)).count('\n'), 24);
+    ASSERT_EQ(clean.at(download::Dmday_Archive(24, 4, 11)).count('\n'), 24);
+    sim.command(QStringLiteral("dl-lose 1 10 DK"));
+    ASSERT_TRUE(demandMonth(24, 4));
+    run(400000);
+    ASSERT_FALSE(download::Is_Busy(app()));
+    expectArchive(demandArchive(24, 4, 30), clean);
+    EXPECT_TRUE(t.dialogs().prompts.empty());
+}
+
+// Yesterday holds no records and its "DK" is lost, read at 23:45: today's
+// records, read as yesterday's, are never filed under yesterday.
+TEST_F(HeldAnswers, AnEmptyYesterdayWithItsDayEndLostLateInTheEveningLeavesNoFile) {
+    const QDateTime late(QDate(2024, 5, 15), QTime(23, 45));
+    t.setNow(late);
+    masterClock(late);
+    sim.setClock(late);
+    sim.command(QStringLiteral("dl-short 14 48"));
+    ASSERT_TRUE(demandMonth(24, 5));
+    run(200000);
+    const auto clean = demandArchive(24, 5, 15);
+    ASSERT_FALSE(QFile::exists(t.real(download::Dmday_Archive(24, 5, 14))));
+    ASSERT_EQ(clean.at(download::Dmday_Archive(24, 5, 15)).count('\n'), 47);
+    removeAll(clean);
+    sim.clearRequests();
+
+    sim.command(QStringLiteral("dl-lose 1 14 DK"));
+    ASSERT_TRUE(demandMonth(24, 5));
+    run(200000);
+    ASSERT_FALSE(download::Is_Busy(app()));
+    EXPECT_FALSE(QFile::exists(t.real(download::Dmday_Archive(24, 5, 14))));
+    expectArchive(demandArchive(24, 5, 15), clean);
+    EXPECT_TRUE(t.dialogs().prompts.empty());
+}
+
+// A reading that broke (here a lost "DK" gives a day a 49th record) is no
+// witness for a day the master holds short, and the readings before it do
+// not count with those after: three in a row after the break file it.
+TEST_F(HeldAnswers, AReadingBrokenBetweenWitnessesStartsTheirCountAgain) {
+    sim.command(QStringLiteral("dl-short 5 10"));
+    const auto clean = cleanApril();
+    sim.command(QStringLiteral("dl-lose 2 20 DK"));
+    expectAprilAsClean(clean, 5);
+}
+
+// What the lossy line costs, measured over forty March transfers a rate:
+// at 0.1 % none gives up, at 0.3 % at most two do; none files a day other
+// than as a clean line does.
+TEST_F(HeldAnswers, FortyMarchTransfersOnALossyLine) {
+    ASSERT_TRUE(demandMonth(24, 3));
+    run();
+    const auto clean = demandArchive(24, 3, 31);
+    for (const int per10k : {10, 30}) {
+        int givenUp = 0, requests = 0;
+        for (uint seed = 1; seed <= 40; ++seed) {
+            removeAll(clean);
+            sim.clearRequests();
+            t.dialogs().prompts.clear();
+            sim.command(QStringLiteral("random-lose %1 %2").arg(per10k).arg(seed));
+            ASSERT_TRUE(demandMonth(24, 3));
+            run(400000);
+            ASSERT_FALSE(download::Is_Busy(app()));
+            t.advance(100);
+            const bool done = QFile::exists(t.real(download::Dmnd_Month_Archive(24, 3)));
+            givenUp += done ? 0 : 1;
+            requests += this->requests("DMM0240301");
+            const auto got = demandArchive(24, 3, 31);
+            for (const auto& [path, bytes] : got) {
+                if (!bytes.isEmpty()) {
+                    EXPECT_EQ(bytes, clean.at(path)) << per10k << " " << seed << " " << path.toStdString();
+                }
+            }
+            EXPECT_EQ(t.dialogs().prompts.empty(), done) << per10k << " " << seed;
+        }
+        std::printf("random loss %d in 10000: %d of 40 given up, %.2f requests a transfer\n", per10k, givenUp,
+                    requests / 40.0);
+        EXPECT_LE(givenUp, per10k == 10 ? 0 : 2) << per10k;
+    }
+    sim.command(QStringLiteral("random-lose 0 1"));
 }
 
 // This month's maxima: the master sends every day up to today. One lost on

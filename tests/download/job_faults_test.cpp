@@ -82,6 +82,21 @@ bool midOctober(Site& s) {
     return g.Xfer.demand() && g.Xfer.mm == 10 && g.Dmnd_DD > 12;
 }
 
+// The two owed months on a line losing 0.2 % of the records, demand and
+// slave-log records alike: the night ends with every file as a quiet one.
+TEST(DailyJobFaults, LossyLineNightFilesEveryMonthAsAQuietOne) {
+    const Tree& clean = cleanArchive();
+    for (const char* seed : {"1", "2", "3"}) {
+        SCOPED_TRACE(seed);
+        Site s;
+        s.master.command(QStringLiteral("random-lose 20 ") + QLatin1String(seed));
+        s.start(QDateTime(kToday, QTime(10, 5)));
+        ASSERT_TRUE(s.runUntil([&] { return jobEnded(s); }, kJobMs));
+        EXPECT_EQ(s.t.readRaw(download::kLogDay), QByteArray("2026/12/01\r\n"));
+        EXPECT_EQ(archive(s.t.root()), clean);
+    }
+}
+
 // Killed while October comes in, started again a minute before the hour:
 // the period end at 11:00 must not mark the owed months done either.
 TEST(DailyJobFaults, KilledMidJobAndRestartedAtMinute59) {
