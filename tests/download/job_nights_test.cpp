@@ -14,6 +14,8 @@
 #include <QTest>
 
 #include "job_site.h"
+#include "sim/demand.h"
+#include "sim_model.h"
 
 namespace {
 
@@ -116,6 +118,48 @@ TEST(DailyJobNights, AMonthThatNeverCompletesIsGivenUpOnTheThirdNight) {
     s.clock(QDateTime(kToday.addDays(3), QTime(2, 20)));
     ASSERT_TRUE(s.runUntil([&] { return requestsOf(s, "DMM1261101") > 0; }, 20 * 60 * 1000));
     EXPECT_EQ(s.t.dialogs().prompts.size(), 1u);
+}
+
+// October 10 holds no records and its "DK" is lost in the first answer of
+// every night, on a line losing 1 % of the records; each night the master
+// falls silent once that answer is well past day 10. No night, nor the move
+// on after the third, leaves a day file holding another day's records.
+TEST(DailyJobNights, AnEmptyDaysLostEndOverThreeFailingNightsLeavesNoDayUnderAnotherDate) {
+    Site s;
+    s.master.command(QStringLiteral("dl-short 10 48"));
+    auto expectNoDayElsewhere = [&](int night) {
+        EXPECT_FALSE(s.t.app().files.exists(download::Dmday_Archive(26, 10, 10))) << night;
+        for (int d = 1; d <= 31; ++d) {
+            const QString day = download::Dmday_Archive(26, 10, d);
+            if (d != 10 && s.filed(day)) {
+                EXPECT_EQ(s.t.readRaw(day), simmodel::demandDayFile(QDate(2026, 10, d), 48, sim::kDefaultTargets))
+                    << night << " day " << d;
+            }
+        }
+    };
+    for (int night = 0; night < 3; ++night) {
+        s.master.command(QStringLiteral("dl-lose 1 10 DK"));
+        s.master.command(QStringLiteral("random-lose 100 %1").arg(night + 1));
+        if (night == 0)
+            s.start(QDateTime(kToday, QTime(2, 5)));
+        else
+            s.clock(QDateTime(kToday.addDays(night), QTime(2, 20)));
+        ASSERT_TRUE(s.runUntil(
+            [&] {
+                const auto& g = s.t.g();
+                return g.Xfer.demand() && g.Xfer.mm == 10 && g.Dmnd_DD > 20;
+            },
+            20 * 60 * 1000));
+        s.master.command(QStringLiteral("silence on"));
+        ASSERT_TRUE(s.runUntil([&] { return !download::Is_Busy(s.t.app()); }, 60000));
+        s.master.command(QStringLiteral("silence off"));
+        s.master.command(QStringLiteral("random-lose 0 1"));
+        expectNoDayElsewhere(night + 1);
+    }
+    s.run(100);
+    EXPECT_EQ(s.t.readRaw(download::kLogDay), QByteArray("2026/11/01\r\n"));
+    ASSERT_EQ(s.t.dialogs().prompts.size(), 1u);
+    expectNoDayElsewhere(4);
 }
 
 QList<QByteArray> monthsAsked(const Site& s) {
