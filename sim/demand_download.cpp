@@ -282,27 +282,23 @@ void installDemandDownload(MasterSim& sim) {
             a->shortDays[day] = missing;
         return QString();
     });
-    sim.onCommand(QStringLiteral("dl-idle"), [a](MasterSim&, const QStringList& args) {
-        bool dayOk = false, countOk = false;
-        const int day = args.value(0).toInt(&dayOk);
-        const int n = args.value(1).toInt(&countOk);
-        if (args.size() != 2 || !dayOk || !countOk || day < 1 || day > 31 || n < 0 || n > 48)
-            return QStringLiteral("dl-idle needs a day and a count of half hours (0: as before)");
-        a->idleDays[day] = n;
-        return QString();
-    });
-    sim.onCommand(QStringLiteral("dl-late"), [a](MasterSim&, const QStringList& args) {
-        bool dayOk = false, countOk = false;
-        const int day = args.value(0).toInt(&dayOk);
-        const int n = args.value(1).toInt(&countOk);
-        if (args.size() != 2 || !dayOk || !countOk || day < 1 || day > 31 || n < 0 || n > 48)
-            return QStringLiteral("dl-late needs a day and a count of half hours (0: as before)");
-        if (n == 0)
-            a->lateDays.erase(day);
-        else
-            a->lateDays[day] = n;
-        return QString();
-    });
+    // Half hours of a day, 0 to 48, into `target` (0: as before).
+    auto halfHours = [&sim](const QString& name, std::map<int, int> Answer::*target, const AnswerPtr& ans) {
+        sim.onCommand(name, [ans, name, target](MasterSim&, const QStringList& args) {
+            bool dayOk = false, countOk = false;
+            const int day = args.value(0).toInt(&dayOk);
+            const int n = args.value(1).toInt(&countOk);
+            if (args.size() != 2 || !dayOk || !countOk || day < 1 || day > 31 || n < 0 || n > 48)
+                return name + QStringLiteral(" needs a day and a count of half hours (0: as before)");
+            if (n == 0)
+                ((*ans).*target).erase(day);
+            else
+                ((*ans).*target)[day] = n;
+            return QString();
+        });
+    };
+    halfHours(QStringLiteral("dl-idle"), &Answer::idleDays, a);
+    halfHours(QStringLiteral("dl-late"), &Answer::lateDays, a);
     sim.onCommand(QStringLiteral("dl-lose"), [a](MasterSim&, const QStringList& args) {
         bool answerOk = false, dayOk = false, recordOk = false;
         const int answer = args.value(0).toInt(&answerOk);

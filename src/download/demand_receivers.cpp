@@ -72,7 +72,18 @@ QByteArray workBytes(const App& app, const QString& work) {
     return real && f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-bool stopDay(const App& app, const core::Transfer& x);
+// The records of the closing day: all 48, or those before the stop point on
+// its day. Anything else means a frame was lost or merged on the way.
+bool dayComplete(const App& app, const core::Transfer& x) {
+    const auto& g = app.g;
+    const int expected = x.stopDay != 0 && x.stopDay == g.Dmnd_DD ? x.stopSlot : 48;
+    return g.Slot_No == expected;
+}
+
+bool stopDay(const App& app, const core::Transfer& x) { return x.stopDay != 0 && x.stopDay == app.g.Dmnd_DD; }
+
+// Today closed by the master before the half hour in progress came.
+bool stopDayUnmet(const App& app, const core::Transfer& x) { return stopDay(app, x) && app.g.Dl_Stop != 1; }
 
 // The closing day, kept with its reading: records carry no day, so which
 // date they are filed under is known only once the reading has ended in step.
@@ -96,19 +107,6 @@ bool writeMonthWork(App& app, const core::Transfer& x) {
     Transfer_Failed(app, Last_Failure(app));
     return false;
 }
-
-// The records of the closing day: all 48, or those before the stop point on
-// its day. Anything else means a frame was lost or merged on the way.
-bool dayComplete(const App& app, const core::Transfer& x) {
-    const auto& g = app.g;
-    const int expected = x.stopDay != 0 && x.stopDay == g.Dmnd_DD ? x.stopSlot : 48;
-    return g.Slot_No == expected;
-}
-
-bool stopDay(const App& app, const core::Transfer& x) { return x.stopDay != 0 && x.stopDay == app.g.Dmnd_DD; }
-
-// Today closed by the master before the half hour in progress came.
-bool stopDayUnmet(const App& app, const core::Transfer& x) { return stopDay(app, x) && app.g.Dl_Stop != 1; }
 
 void removeWork(App& app, const QString& file) {
     if (app.files.exists(file)) app.files.remove(file);

@@ -522,7 +522,6 @@ void endOfData(App& app) {
     }
     const bool stopDayUnmet = isStopDay(app) && st.stop != 1;
     const DayVerdict v = dayFileable(app, stopDayUnmet);
-    if (v == DayVerdict::Broken) return;
     stopReplyWait(app);
     if (!fileDay(app, v == DayVerdict::Hold)) return;
     st.restDays = st.restDays - 1;
@@ -573,7 +572,6 @@ void closeDay(App& app) {
     const Transfer& x = xfer(app);
     SlaveLogState& st = state(app);
     const DayVerdict v = dayFileable(app, false);
-    if (v == DayVerdict::Broken) return;
     st.headDay = two(st.dayNo);
     if (!x.job) showDay(app);
     armReplyWait(app, kHeaderWaitMs);

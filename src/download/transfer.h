@@ -42,7 +42,6 @@ enum class DayVerdict {
     File,    // whole, and placed by its header: filed now
     Hold,    // kept back until the reading ends (Reading_Settled)
     Known,   // short, but it came whole before: the whole copy stands
-    Broken,  // the transfer was broken: asked for again, or given up
 };
 using DayCopy = core::Transfer::DayCopy;
 // A day ended in the running reading. A slave-log day is placed by its
