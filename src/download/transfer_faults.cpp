@@ -310,12 +310,21 @@ bool Reading_Settled(core::App& app, bool answerEnded) {
             return it != w.days.end() && !it->second.whole && it->second.records == r.days.at(key).records;
         });
     };
-    // A reading that lost records of a day that came whole elsewhere shows
-    // a lossy line: its short days prove nothing, and it neither counts nor
-    // breaks the row.
+    // Two readings that lose different records of a day are alike only
+    // where the records between the two lost ones are all equal: a run.
+    // Where the open days hold a run, a reading that lost records of a day
+    // that came whole elsewhere shows a lossy line: its short days prove
+    // nothing, and it neither counts nor breaks the row. Without a run,
+    // copies alike are what the master holds: losing one of a run of two
+    // leaves none to see, but readings alike so are rarer than (2p)^3.
+    const bool runs = std::any_of(open.begin(), open.end(), [&](qint64 key) {
+        const QByteArrayList& rec = r.days.at(key).records;
+        return std::adjacent_find(rec.begin(), rec.end()) != rec.end();
+    });
     auto lossy = [&](const Transfer::Reading& w) {
-        return std::any_of(w.days.begin(), w.days.end(),
-                           [&](const auto& d) { return !d.second.whole && x.wholeDays.count(d.first); });
+        return runs && std::any_of(w.days.begin(), w.days.end(), [&](const auto& d) {
+                   return !d.second.whole && x.wholeDays.count(d.first);
+               });
     };
     int times = 0;
     for (auto it = row.rbegin(); it != row.rend(); ++it) {

@@ -239,6 +239,29 @@ TEST_F(HeldAnswers, MonthsOnALightlyLossyLineEndWholeAsOnACleanOne) {
     }
 }
 
+// Days the master truly holds short or empty are filed as it holds them on
+// a line losing 0.1 % of the records too.
+TEST_F(HeldAnswers, ShortAndEmptyDaysOnALightlyLossyLineAreFiledAsTheMasterHoldsThem) {
+    sim.command(QStringLiteral("dl-short 10 48"));
+    sim.command(QStringLiteral("dl-short 20 10"));
+    const auto clean = cleanApril();
+    int givenUp = 0;
+    for (uint seed = 1; seed <= 10; ++seed) {
+        SCOPED_TRACE(seed);
+        sim.command(QStringLiteral("random-lose 10 %1").arg(seed));
+        ASSERT_TRUE(demandMonth(24, 4));
+        run(400000);
+        ASSERT_FALSE(download::Is_Busy(app()));
+        const auto got = demandArchive(24, 4, 30);
+        givenUp += got.at(download::Dmnd_Month_Archive(24, 4)).isEmpty() ? 1 : 0;
+        expectArchive(got, clean);
+        removeAll(clean);
+        t.advance(100);
+        t.dialogs().prompts.clear();
+    }
+    EXPECT_EQ(givenUp, 0);
+}
+
 // Day 10 holds no records and its "DK" is lost in the first answer, on a
 // line losing 1 % of the records: whether the transfer ends or gives up, no
 // day file holds another day's records.
