@@ -48,12 +48,16 @@ struct Answer {
         int answer, day, record;
     };
     std::vector<Loss> losses;
+    // Records whose one digit the line turns into another (no parity sees
+    // it), in one answer, as the losses are given.
+    std::vector<Loss> garbles;
     int answers = 0;
     // The next demand answer pauses this long after the "DK" of this day
-    // and then goes on; what the console sends from the pause to the end of
-    // that answer ("FN" or a request) is not heard until the answer ends, and
-    // a request heard so is served then.
-    int pauseDay = 0, pauseMs = 0;
+    // (or after its record pauseRecord, 1-48) and then goes on; what the
+    // console sends from the pause to the end of that answer ("FN" or a
+    // request) is not heard until the answer ends, and a request heard so is
+    // served then.
+    int pauseDay = 0, pauseMs = 0, pauseRecord = 0;
     bool deaf = false;
     struct Held {
         QDate first, last;
@@ -105,15 +109,30 @@ void ended(MasterSim& s, const AnswerPtr& a) {
     if (const auto h = std::exchange(a->held, std::nullopt)) begin(s, a, h->first, h->last, h->maxima);
 }
 
-// Whether this answer's record (1-48, 0 for the "DK") of `day` is lost on the line.
-bool lost(const Answer& a, const QDate& day, int record) {
-    return std::any_of(a.losses.begin(), a.losses.end(), [&](const Answer::Loss& l) {
+// Whether this answer's record (1-48, 0 for the "DK") of `day` is in `list`.
+bool listed(const std::vector<Answer::Loss>& list, const Answer& a, const QDate& day, int record) {
+    return std::any_of(list.begin(), list.end(), [&](const Answer::Loss& l) {
         return l.answer == a.answers && l.day == day.day() && l.record == record;
     });
 }
 
+// The last digit of the demand turned into the next digit: the record keeps
+// its layout, only its value is wrong.
+QByteArray garbled(QByteArray body) {
+    constexpr int kDemandUnits = 8;
+    if (body.size() > kDemandUnits) body[kDemandUnits] = static_cast<char>('0' + (body[kDemandUnits] - '0' + 1) % 10);
+    return body;
+}
+
 void sendUnlessLost(MasterSim& s, const Answer& a, int record, const QByteArray& body) {
-    if (!lost(a, a.next, record)) s.send(body);
+    if (listed(a.losses, a, a.next, record)) return;
+    s.send(record > 0 && listed(a.garbles, a, a.next, record) ? garbled(body) : body);
+}
+
+// The master stops answering for a while, deaf, and then goes on.
+void pauseAnswer(MasterSim& s, const AnswerPtr& a, int epoch) {
+    a->deaf = true;
+    s.after(std::exchange(a->pauseMs, 0), [a, epoch](MasterSim& m) { step(m, a, epoch); });
 }
 
 void next(MasterSim& s, const AnswerPtr& a) {
@@ -151,9 +170,13 @@ void step(MasterSim& s, const AnswerPtr& a, int epoch) {
         sendUnlessLost(s, *a, a->slot + 1, a->runningBlanks && running ? blanked(body) : body);
         ++a->records;
         ++a->slot;
+        if (a->pauseMs > 0 && a->next.day() == a->pauseDay && a->slot == a->pauseRecord) {
+            pauseAnswer(s, a, epoch);
+            return;
+        }
     } else {
         sendUnlessLost(s, *a, 0, "DK");
-        const bool pause = !a->maxima && a->pauseMs > 0 && a->next.day() == a->pauseDay;
+        const bool pause = !a->maxima && a->pauseMs > 0 && a->next.day() == a->pauseDay && a->pauseRecord == 0;
         a->slot = 0;
         a->next = a->next.addDays(1);
         if (a->next > a->last) {
@@ -161,8 +184,7 @@ void step(MasterSim& s, const AnswerPtr& a, int epoch) {
             return;
         }
         if (pause) {
-            a->deaf = true;
-            s.after(std::exchange(a->pauseMs, 0), [a, epoch](MasterSim& m) { step(m, a, epoch); });
+            pauseAnswer(s, a, epoch);
             return;
         }
     }
@@ -299,26 +321,37 @@ void installDemandDownload(MasterSim& sim) {
     };
     halfHours(QStringLiteral("dl-idle"), &Answer::idleDays, a);
     halfHours(QStringLiteral("dl-late"), &Answer::lateDays, a);
-    sim.onCommand(QStringLiteral("dl-lose"), [a](MasterSim&, const QStringList& args) {
-        bool answerOk = false, dayOk = false, recordOk = false;
-        const int answer = args.value(0).toInt(&answerOk);
-        const int day = args.value(1).toInt(&dayOk);
-        const bool dk = args.value(2) == QLatin1String("DK");
-        const int record = dk ? 0 : args.value(2).toInt(&recordOk);
-        if (args.size() != 3 || !answerOk || !dayOk || !(dk || recordOk) || answer < 1 || day < 1 || day > 31 ||
-            record < 0 || record > 48 || (!dk && record == 0))
-            return QStringLiteral("dl-lose needs an answer from 1, a day and a record 1-48 or DK");
-        a->losses.push_back({a->answers + answer, day, record});
-        return QString();
-    });
+    // "A DD R": the A-th demand answer from now, day DD, record R (1-48) or,
+    // where `dk` is allowed, its "DK".
+    auto oneRecord = [&sim](const QString& name, std::vector<Answer::Loss> Answer::*target, bool dk,
+                            const AnswerPtr& ans) {
+        sim.onCommand(name, [ans, name, target, dk](MasterSim&, const QStringList& args) {
+            bool answerOk = false, dayOk = false, recordOk = false;
+            const int answer = args.value(0).toInt(&answerOk);
+            const int day = args.value(1).toInt(&dayOk);
+            const bool end = dk && args.value(2) == QLatin1String("DK");
+            const int record = end ? 0 : args.value(2).toInt(&recordOk);
+            if (args.size() != 3 || !answerOk || !dayOk || !(end || recordOk) || answer < 1 || day < 1 || day > 31 ||
+                record < 0 || record > 48 || (!end && record == 0))
+                return name + QStringLiteral(" needs an answer from 1, a day and a record 1-48") +
+                       (dk ? QStringLiteral(" or DK") : QString());
+            ((*ans).*target).push_back({ans->answers + answer, day, record});
+            return QString();
+        });
+    };
+    oneRecord(QStringLiteral("dl-lose"), &Answer::losses, true, a);
+    oneRecord(QStringLiteral("dl-garble"), &Answer::garbles, false, a);
     sim.onCommand(QStringLiteral("dl-pause"), [a](MasterSim&, const QStringList& args) {
-        bool dayOk = false, msOk = false;
+        bool dayOk = false, msOk = false, recordOk = true;
         const int day = args.value(0).toInt(&dayOk);
         const int ms = args.value(1).toInt(&msOk);
-        if (args.size() != 2 || !dayOk || !msOk || day < 1 || day > 31 || ms < 0)
-            return QStringLiteral("dl-pause needs a day and milliseconds");
+        const int record = args.size() > 2 ? args.value(2).toInt(&recordOk) : 0;
+        if (args.size() < 2 || args.size() > 3 || !dayOk || !msOk || !recordOk || day < 1 || day > 31 || ms < 0 ||
+            record < 0 || record > 48)
+            return QStringLiteral("dl-pause needs a day, milliseconds and, for a pause inside the day, a record 1-48");
         a->pauseDay = day;
         a->pauseMs = ms;
+        a->pauseRecord = record;
         return QString();
     });
     sim.onCommand(QStringLiteral("dl-running-blanks"), [a](MasterSim&, const QStringList& args) {

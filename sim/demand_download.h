@@ -29,9 +29,11 @@ QByteArray maxDemandBody(const QDate& day, const QByteArray& targets);
 // the last complete half hour, without waiting for "FN"), "dl-short DD N"
 // (day DD ends N records early in every answer; 48: no records; 0: whole),
 // "dl-running-blanks on|off" (the half hour in progress with blanks for
-// its leading zeros), "dl-pause DD MS" (the next demand answer stops MS
-// after day DD's "DK" and then goes on; "FN" and requests are not heard
-// until it ends, and a request heard then is served after it).
+// its leading zeros), "dl-pause DD MS [R]" (the next demand answer stops MS
+// after day DD's "DK", or after its record R, and then goes on; "FN" and
+// requests are not heard until it ends, and a request heard then is served
+// after it), "dl-garble A DD R" (in the A-th demand answer from now, one
+// digit of record R of day DD turned into another).
 void installDemandDownload(MasterSim& sim);
 
 }  // namespace sim

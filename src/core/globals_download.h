@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <QByteArrayList>
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -96,6 +97,10 @@ struct Transfer {
         std::map<qint64, DayCopy> days;
         qint64 last = 0;               // the day that ended last
         std::size_t wholeBefore = 0;   // days whole in the transfer when it began
+        // Begun by a resend of any kind: the answer before it may still be
+        // on the line, so it may be two answers overlapped.
+        bool resent = false;
+        bool overran = false;  // a maximum came after the count was reached
     };
     // Days that came whole in a reading taken as in step: filed, and the
     // master's record for the rest of the transfer.
@@ -121,6 +126,9 @@ struct Transfer {
     // Part of the answer to the request under way (a record or a day's end)
     // came: a time-out from here on is a pause in it, not a silent master.
     bool answerCame = false;
+    // A reading begun by a resend reached its end: it counts only once the
+    // line has stayed quiet of records and day ends for a while.
+    bool confirming = false;
 
     bool running() const { return kind != TransferKind::None; }
     bool demand() const { return kind == TransferKind::DemandMonth || kind == TransferKind::DemandDay; }
@@ -129,6 +137,9 @@ struct Transfer {
 // Downloads and the archive: the transfer under way, its counters and the daily job.
 struct DownloadGlobals {
     Transfer Xfer;
+    // What files or asks again for the reading waiting for the quiet line
+    // (Xfer.confirming).
+    std::function<void()> Xfer_Judge;
 
     // Counters of the running demand transfer (reset from Xfer by a resend).
     int Rec_Count = 0;                          // days still to come (records of a history page)

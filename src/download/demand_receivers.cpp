@@ -121,18 +121,9 @@ void removeWork(App& app, const QString& file) {
 bool demandRecordWhole(const QString& b) { return b.size() == 16 && core::isDigits(mid(b, 4, 12), 12); }
 bool maximumWhole(const QString& b) { return b.size() == 15 && core::isDigits(mid(b, 4, 10), 10); }
 
-void maximaEnd(App& app) {
+void maximaFiled(App& app) {
     auto& g = app.g;
     const core::Transfer x = g.Xfer;
-    // Whole when every day asked for came before the "DK" (this month: up to
-    // today). The maxima carry no day: an answer short of one cannot say
-    // which went missing, and every day after the gap would be filed a day
-    // early. However often it comes alike, it is asked for again; the
-    // answer has ended, so at once. The fourth short answer gives up.
-    if (g.Day_No != x.days || g.Dl_Stop != 1) {
-        Transfer_Broken(app, true, true);
-        return;
-    }
     // Done only once the maxima are in the archive; a failed copy has ended
     // the transfer with its own box.
     if (!archive(app, kMxdmdWork, MaxDmnd_Archive(x.yy, x.mm))) return;
@@ -147,6 +138,27 @@ void maximaEnd(App& app) {
     // The view reads the finished transfer's context, then it is over.
     app.entries.call("Show_MAXDMD_Month");
     g.Xfer = {};
+}
+
+void maximaEnd(App& app) {
+    auto& g = app.g;
+    const core::Transfer& x = g.Xfer;
+    // Whole when every day asked for came before the "DK" (this month: up to
+    // today). The maxima carry no day: an answer short of one cannot say
+    // which went missing, and every day after the gap would be filed a day
+    // early. However often it comes alike, it is asked for again; the
+    // answer has ended, so at once. The fourth short answer gives up.
+    if (g.Day_No != x.days || g.Dl_Stop != 1) {
+        Transfer_Broken(app, true, true);
+        return;
+    }
+    // Maxima past the count in a reading begun by a resend: the head of the
+    // earlier answer made up the count, and the later one ran on.
+    if (x.current.resent && x.current.overran) {
+        Transfer_Broken(app);
+        return;
+    }
+    Reading_Ended(app, [&app] { maximaFiled(app); });
 }
 
 void dayEnd(App& app, const core::Transfer& x) {
@@ -289,7 +301,11 @@ void Rcv_Dmnd_Data(App& app) {
 
 void Rcv_MaxDmnd_Data(App& app) {
     auto& g = app.g;
-    if (g.Dl_State == 0 || g.Xfer.kind != TransferKind::MaxDemand || g.Dl_Stop == 1) return;
+    if (g.Dl_State == 0 || g.Xfer.kind != TransferKind::MaxDemand) return;
+    if (g.Dl_Stop == 1) {
+        g.Xfer.current.overran = true;
+        return;
+    }
     const QString b = mlink::Rcv_Body(app);
     if (!maximumWhole(b)) {
         Transfer_Broken(app);
@@ -334,13 +350,17 @@ void Rcv_Dmnd_End(App& app) {
     stageDay(app, x, dayComplete(app, x) && !stopDayUnmet(app, x));
     if (!x.job) app.forms.refresh(5, kDlProgress);
     g.Rec_Count = g.Rec_Count - 1;
-    if (x.kind == TransferKind::DemandDay) {
-        dayEnd(app, x);
-    } else if (g.Rec_Count > 0) {
+    if (x.kind != TransferKind::DemandDay && g.Rec_Count > 0) {
         nextDay(app, x);
-    } else {
-        monthEnd(app, x);
+        return;
     }
+    Reading_Ended(app, [&app] {
+        const core::Transfer x = app.g.Xfer;
+        if (x.kind == TransferKind::DemandDay)
+            dayEnd(app, x);
+        else
+            monthEnd(app, x);
+    });
 }
 
 }  // namespace download

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QByteArrayList>
 #include <QStringList>
+#include <functional>
 
 #include "core/globals_download.h"
 
@@ -87,6 +88,18 @@ bool Drop_Shifted_Days(core::App& app, int yy, int mm, int first, int last);
 void Transfer_Failed(core::App& app, const QString& failure);
 // The last failure the files reported (they report before they return).
 QString Last_Failure(const core::App& app);
+
+// A demand or maxima reading reached its end: `judge` files it or asks
+// again. A reading begun by a resend of any kind may be two answers
+// overlapped (the answer before it still on the line, or a master deaf in a
+// long pause going on with its old answer): it is judged only once the line
+// has stayed quiet of records and day ends for as long as two frames of one
+// answer can be apart. The first reading is judged at once.
+void Reading_Ended(core::App& app, std::function<void()> judge);
+// A record or day end came while a reading waited for the quiet line: two
+// answers overlapped. The reading counts for nothing, the rest is stopped
+// and drained, and the request goes again (a counted try).
+void Transfer_Overlapped(core::App& app);
 
 // The reply time-out gave up: the transfer is over, and a job with it.
 void Transfer_Given_Up(core::App& app);

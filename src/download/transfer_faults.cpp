@@ -1,6 +1,8 @@
 // A transfer that the line or the disk broke: asked for again, or ended.
 #include <algorithm>
+#include <functional>
 #include <memory>
+#include <utility>
 
 #include "core/services.h"
 #include "download/services.h"
@@ -24,6 +26,10 @@ constexpr qint64 kMonthAnswerBytes = 31LL * (8 + 48 * 19) + 8;
 constexpr qint64 kBitsPerByte = 11;
 constexpr int kSlowestBaud = 4800;
 constexpr int kDrainFloorMs = 60000;
+// Two frames of one answer are never further apart than the reply wait
+// that each record re-arms: a reading begun by a resend is one answer alone
+// once the line has been quiet of records and day ends this long after it.
+constexpr int kAloneMs = 3000;
 
 void askAgain(core::App& app) {
     core::Transfer& x = app.g.Xfer;
@@ -104,6 +110,32 @@ void Transfer_Drain(core::App& app) {
     app.entries.call("Transfer_Quiet_Arm");
 }
 
+void Reading_Ended(core::App& app, std::function<void()> judge) {
+    core::Transfer& x = app.g.Xfer;
+    if (!x.current.resent) {
+        judge();
+        return;
+    }
+    if (core::Form1* f = app.form1()) f->Timer7.setEnabled(false);
+    x.confirming = true;
+    app.entries.call("Transfer_Alone_Arm");
+    app.g.Xfer_Judge = std::move(judge);
+}
+
+void Transfer_Overlapped(core::App& app) {
+    auto& g = app.g;
+    if (!g.Xfer.confirming) return;
+    if (g.Rcv_Code2 != QLatin1String("MD") && g.Rcv_Code2 != QLatin1String("MX") && g.Rcv_Code2 != QLatin1String("DK"))
+        return;
+    g.Xfer.confirming = false;
+    g.Xfer_Judge = nullptr;
+    app.entries.call("Transfer_Alone_Stop");
+    // Two answers overlapped: the reading proves nothing, not even against
+    // the others. The rest is stopped and drained, then asked for again.
+    g.Xfer.current.days.clear();
+    Transfer_Broken(app);
+}
+
 void installTransferFaults(core::App& app) {
     auto quiet = std::make_shared<ui::Timer>(app.timers, QStringLiteral("Transfer_Quiet"));
     quiet->onTick = [&app, q = quiet.get()] {
@@ -112,6 +144,17 @@ void installTransferFaults(core::App& app) {
     };
     app.entries.set("Transfer_Quiet_Arm", [quiet] { quiet->restart(kQuietMs); });
     app.entries.set("Transfer_Quiet_Stop", [quiet] { quiet->setEnabled(false); });
+    auto alone = std::make_shared<ui::Timer>(app.timers, QStringLiteral("Transfer_Alone"));
+    alone->onTick = [&app, a = alone.get()] {
+        a->setEnabled(false);
+        auto& g = app.g;
+        if (!g.Xfer.confirming) return;
+        g.Xfer.confirming = false;
+        if (auto judge = std::exchange(g.Xfer_Judge, nullptr)) judge();
+    };
+    app.entries.set("Transfer_Alone_Arm", [alone] { alone->restart(kAloneMs); });
+    app.entries.set("Transfer_Alone_Stop", [alone] { alone->setEnabled(false); });
+    app.entries.set("Transfer_Overlapped", [&app] { Transfer_Overlapped(app); });
     app.entries.set("Transfer_Drain", [&app] { Transfer_Drain(app); });
     app.entries.set("Transfer_Timed_Out", [&app] { Transfer_Timed_Out(app); });
 }
@@ -243,6 +286,7 @@ void Reading_Begin(core::App& app) {
     if (!x.current.located && !x.current.complete && !x.current.days.empty()) x.evidence.push_back(x.current);
     x.current = {};
     x.current.number = ++x.reading;
+    x.current.resent = x.current.number > 1;
     x.current.located = x.kind == core::TransferKind::SlaveLog;
     x.current.wholeBefore = x.wholeDays.size();
 }

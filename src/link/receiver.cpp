@@ -274,6 +274,12 @@ void Reply_Dispatch(App& app) {
     g.Rcv_Code2 = g.Rcv_Buf.left(2);
     g.Rcv_Code4 = g.Rcv_Buf.left(4);
     if (g.Rcv_Buf.isEmpty()) return;
+    // A reading begun by a resend waits for a quiet line: what comes then
+    // shows two answers overlapped.
+    if (g.Xfer.confirming && answerFrame(app)) {
+        app.entries.call("Transfer_Overlapped");
+        return;
+    }
     // What still comes of an answer stopped for a resend is not the new one's.
     if (g.Xfer.draining && answerFrame(app)) {
         app.entries.call("Transfer_Drain");

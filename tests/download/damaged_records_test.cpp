@@ -157,6 +157,7 @@ TEST_F(DamagedDemand, ADamagedHalfHourRecordBreaksTheDay) {
         } else {
             expectAskedAgain(dayFile, QStringLiteral("DMD1230305"));
             day();
+            t.advance(dltest::kPastAloneMs);
             EXPECT_EQ(lines(dayFile).size(), 48);
             EXPECT_EQ(lines(dayFile)[20], QStringLiteral("20\t001020\t000500\t2"));
         }
@@ -193,6 +194,7 @@ TEST_F(DamagedDemand, ADamagedMaximumBreaksTheMonthOfMaxima) {
             expectAskedAgain(maxFile, QStringLiteral("MXD02302"));
             maxima();
             EXPECT_EQ(sent(), QStringList{QStringLiteral("FN")});
+            t.advance(dltest::kPastAloneMs);
         }
         const QStringList got = lines(maxFile);
         ASSERT_EQ(got.size(), 28);

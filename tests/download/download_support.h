@@ -12,6 +12,15 @@
 
 namespace dltest {
 
+// A reading begun by a resend counts once the line has stayed quiet of
+// records and day ends this long after its end.
+constexpr int kPastAloneMs = 3100;
+// The line stays quiet that long when the reading that just ended waits for
+// it (a first reading is judged at its end).
+inline void quietAfterReading(testkit::TestApp& t) {
+    if (t.g().Xfer.confirming) t.advance(kPastAloneMs);
+}
+
 // Alarm conditions with the automatic download switch on (or "OFF").
 inline QByteArray mokuPwr(const char* autoMode = "ON ") {
     return QByteArray("\"01500018000200015202400ON ") + autoMode + "\"\r\n";

@@ -79,6 +79,17 @@ protected:
         for (const auto& r : sim.requests()) n += r.body == body;
         return n;
     }
+    // Every file that exists holds its own day's records as a clean line
+    // files them (the transfer may have given up). Returns the files found.
+    int expectNoDayUnderAnotherDate(const std::map<QString, QByteArray>& clean) {
+        int filed = 0;
+        for (const auto& [path, bytes] : clean) {
+            if (!QFile::exists(t.real(path))) continue;
+            ++filed;
+            EXPECT_TRUE(t.readRaw(path) == bytes) << path.toStdString() << " holds another day's records";
+        }
+        return filed;
+    }
     QByteArray targets() { return sim.store["MPW"]; }
     LogStart logMonth(int mm) {
         LogStart s;
@@ -311,6 +322,135 @@ TEST_F(HeldAnswers, AnAnswerThatPausedLongAfterADayEndNeverShiftsTheMonth) {
         sim.advance(20000);
         t.dialogs().prompts.clear();
         sim.clearRequests();
+    }
+}
+
+// The line delays the master's answer past the first reply wait: the plain
+// resend goes at +2 s, the master starts its answer again, and the console
+// reads the head of the first answer and then the second. When the switch
+// falls on a day's end (or the frame there is lost) the reading adds up; it
+// is two answers overlapped and never filed.
+TEST_F(HeldAnswers, AReplyTheLineDelaysPastTheFirstWaitIsNeverFiledShifted) {
+    const auto clean = cleanApril();
+    int done = 0, runs = 0;
+    for (const int delay : {2100, 2500, 3000}) {
+        for (const int pace : {38, 40}) {
+            for (const bool switchLost : {false, true}) {
+                SCOPED_TRACE(testing::Message() << "delay " << delay << " pace " << pace << " lost " << switchLost);
+                sim.command(QStringLiteral("normal"));
+                sim.command(QStringLiteral("delay %1").arg(delay));
+                sim.command(QStringLiteral("dl-pace %1").arg(pace));
+                // The first answer's frames before the master hears the
+                // resend: day 1 and the start of day 2, whose first record
+                // is lost so that the head ends at a day's end.
+                if (switchLost) sim.command(QStringLiteral("dl-lose 1 2 1"));
+                ASSERT_TRUE(demandMonth(24, 4));
+                run(600000);
+                ASSERT_FALSE(download::Is_Busy(app()));
+                t.advance(100);
+                ++runs;
+                const bool whole = expectNoDayUnderAnotherDate(clean) == 31;
+                done += whole;
+                EXPECT_EQ(whole, t.dialogs().prompts.empty());
+                removeAll(clean);
+                t.dialogs().prompts.clear();
+                t.advance(20000);
+                sim.advance(20000);
+                sim.clearRequests();
+            }
+        }
+    }
+    std::printf("delayed replies: %d of %d transfers done\n", done, runs);
+}
+
+// The same for the maxima at a slow pace: the head of the first answer and
+// the second answer's days add up to the month.
+TEST_F(HeldAnswers, MaximaTheLineDelaysAtASlowPaceAreNeverFiledShifted) {
+    ASSERT_TRUE(dltest::startMaxima(app(), 24, 4));
+    run();
+    const QString file = download::MaxDmnd_Archive(24, 4);
+    const QByteArray clean = t.readRaw(file);
+    ASSERT_EQ(clean, simmodel::maximaFile(2024, 4, 30, targets()));
+    for (const int delay : {2100, 2500, 3000}) {
+        SCOPED_TRACE(delay);
+        QFile::remove(t.real(file));
+        t.dialogs().prompts.clear();
+        sim.command(QStringLiteral("delay %1").arg(delay));
+        sim.command(QStringLiteral("dl-pace 100"));
+        ASSERT_TRUE(dltest::startMaxima(app(), 24, 4));
+        run(200000);
+        ASSERT_FALSE(download::Is_Busy(app()));
+        t.advance(100);
+        const QByteArray got = t.readRaw(file);
+        if (!got.isEmpty()) {
+            EXPECT_EQ(got, clean);
+        }
+        EXPECT_EQ(got.isEmpty(), !t.dialogs().prompts.empty());
+        t.advance(20000);
+        sim.advance(20000);
+    }
+}
+
+// A master that pauses 6 s after day 1's "DK", deaf meanwhile, next to days
+// that are not whole: no whole day of the first answer shows the next
+// reading (the old answer's rest and the new answer's start) out of step.
+TEST_F(HeldAnswers, APauseAfterADayEndNextToDaysNotWholeNeverShiftsTheMonth) {
+    const struct {
+        const char* name;
+        std::vector<const char*> master;
+    } cases[] = {
+        {"first ten days empty", {"dl-short 1 48", "dl-short 2 48", "dl-short 3 48", "dl-short 4 48", "dl-short 5 48",
+                                  "dl-short 6 48", "dl-short 7 48", "dl-short 8 48", "dl-short 9 48", "dl-short 10 48"}},
+        {"day 1 empty, day 2 from 10:00", {"dl-short 1 48", "dl-late 2 20"}},
+        {"an outage from noon to noon", {"dl-short 1 24", "dl-late 2 24"}},
+        {"whole days, a record of day 1 and day 2 lost", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        sim.command(QStringLiteral("normal"));
+        for (int d = 1; d <= 10; ++d) sim.command(QStringLiteral("dl-short %1 0").arg(d));
+        sim.command(QStringLiteral("dl-late 2 0"));
+        for (const char* m : c.master) sim.command(QString::fromLatin1(m));
+        const auto clean = cleanApril();
+        if (c.master.empty()) {
+            sim.command(QStringLiteral("dl-lose 1 1 10"));
+            sim.command(QStringLiteral("dl-lose 1 2 10"));
+        }
+        sim.command(QStringLiteral("dl-pause 1 6000"));
+        ASSERT_TRUE(demandMonth(24, 4));
+        run(600000);
+        ASSERT_FALSE(download::Is_Busy(app()));
+        expectNoDayUnderAnotherDate(clean);
+        removeAll(clean);
+        t.advance(20000);
+        sim.advance(20000);
+        t.dialogs().prompts.clear();
+    }
+}
+
+// A master that pauses 6 or 11 s inside day 2, deaf, between idle days (a
+// shutdown: records of zeros): the rest of day 2, the days after it and the
+// resend's day 1 add up to a month; it is never filed.
+TEST_F(HeldAnswers, APauseInsideADayBetweenIdleDaysNeverShiftsTheMonth) {
+    sim.command(QStringLiteral("dl-idle 1 48"));
+    sim.command(QStringLiteral("dl-idle 2 48"));
+    ASSERT_TRUE(demandMonth(23, 10));
+    run();
+    const auto clean = demandArchive(23, 10, 31);
+    removeAll(clean);
+    for (const int ms : {6000, 11000}) {
+        for (const int record : {12, 44, 47}) {
+            SCOPED_TRACE(testing::Message() << ms << " ms after record " << record);
+            sim.command(QStringLiteral("dl-pause 2 %1 %2").arg(ms).arg(record));
+            ASSERT_TRUE(demandMonth(23, 10));
+            run(600000);
+            ASSERT_FALSE(download::Is_Busy(app()));
+            expectNoDayUnderAnotherDate(clean);
+            removeAll(clean);
+            t.advance(20000);
+            sim.advance(20000);
+            t.dialogs().prompts.clear();
+        }
     }
 }
 

@@ -89,7 +89,8 @@ TEST_F(JobSimTest, TodayEndsAtTheLastCompleteHalfHourOnCommandAndMaximaByDay) {
     g().Dl_MM = QStringLiteral("05");
     g().Dl_DD = QStringLiteral("15");
     ASSERT_TRUE(download::Start_Dmnd_Day_Get(app()));
-    run(2000);
+    // Three readings agree; the second and third each wait for the quiet line.
+    run(10000);
     EXPECT_EQ(t.readRaw(dayPath(QDate(2024, 5, 15))), dayFile(QDate(2024, 5, 15), 21));
     for (const auto& r : master.requests()) EXPECT_NE(r.body, QByteArray("FN"));
 

@@ -58,6 +58,7 @@ TEST_F(DemandCountTest, ShortOrLongDayIsAskedForAgainThenFiledWhole) {
         EXPECT_EQ(g().Dl_State, 1);
         day(48);
         receive(QStringLiteral("DK"));
+        dltest::quietAfterReading(t);
         EXPECT_EQ(lines(dayFile(5)).size(), 48);
         EXPECT_EQ(lines(dayFile(5)).first(), QStringLiteral("00\t001000\t000500\t0"));
         EXPECT_EQ(g().Dl_State, 0);
@@ -77,6 +78,7 @@ TEST_F(DemandCountTest, ALineThatAlwaysLosesGivesUpAfterThreeResends) {
             if (s != 10 + attempt)
                 receive(md(QStringLiteral("%1").arg(1000 + s, 6, 10, QChar(u'0')), QStringLiteral("000500"), QStringLiteral("0")));
         receive(QStringLiteral("DK"));
+        dltest::quietAfterReading(t);
         t.advance(kPastQuietMs);
     }
     const QString ask = QStringLiteral("DMD1230305"), fn = QStringLiteral("FN");
@@ -105,6 +107,7 @@ TEST_F(DemandCountTest, TodayEndedWithoutTheHalfHourInProgressIsFiledOnceThreeRe
         if (lost >= 0) record(QStringLiteral("001019"));
         record(QString::fromLatin1(last));
         receive(QStringLiteral("DK"));
+        dltest::quietAfterReading(t);
     };
     // A record lost, the half hour in progress at the end: not filed.
     reading(7, "000999");
@@ -139,6 +142,7 @@ TEST_F(DemandCountTest, TodaysOnlyRecordLostIsNotTakenForADayWithoutRecords) {
     auto reading = [&](int records) {
         day(records);
         receive(QStringLiteral("DK"));
+        dltest::quietAfterReading(t);
     };
     reading(1);
     reading(0);
@@ -169,6 +173,7 @@ TEST_F(DemandCountTest, MaximaEndedBeforeTheLastDayAreAskedForAgain) {
     for (int d = 1; d <= 28; ++d) receive(QStringLiteral("MX0123000050000"));
     receive(QStringLiteral("DK"));
     EXPECT_EQ(sent(), QStringList{QStringLiteral("FN")});
+    dltest::quietAfterReading(t);
     EXPECT_EQ(lines(download::MaxDmnd_Archive(23, 2)).size(), 28);
     EXPECT_EQ(g().Dl_State, 0);
 }
@@ -219,6 +224,7 @@ TEST_F(DemandCountTest, ATimeOutStopsTheAnswerBeforeAskingAgain) {
         EXPECT_EQ(sent(), QStringList{k.ask});
         for (int d = 1; d <= 28; ++d) k.day(d);
         if (!k.end.isEmpty()) receive(k.end);
+        dltest::quietAfterReading(t);
         EXPECT_EQ(lines(k.file).value(0), k.firstLine);
         EXPECT_EQ(g().Dl_State, 0);
         EXPECT_TRUE(t.dialogs().prompts.empty());

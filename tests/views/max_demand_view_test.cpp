@@ -195,7 +195,8 @@ TEST_F(MaxDemandReadTest, ShortAnswersAreAskedAgainAndNeverFiled) {
                 EXPECT_EQ(t.readRaw(file), before);
             }
             answer(c.days, wholeAtLast ? std::set<int>{} : c.lost[3]);
-            t.advance(1);
+            // A whole answer to a resend counts once the line stayed quiet 3 s.
+            t.advance(wholeAtLast ? 3100 : 1);
             EXPECT_EQ(sent(), QList<QByteArray>{fn});
             EXPECT_EQ(g().Dl_State, 0);
             if (wholeAtLast) {
