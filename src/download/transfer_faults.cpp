@@ -205,10 +205,50 @@ const DayCopy* settled(const Transfer& x, qint64 key) {
     return nullptr;
 }
 
-bool contradictsSettled(const Transfer& x, const Transfer::Reading& r) {
+// The days taken as the master's that `r` contradicts.
+std::vector<qint64> contradictedSettled(const Transfer& x, const Transfer::Reading& r) {
+    std::vector<qint64> keys;
     for (const auto& [key, day] : r.days)
-        if (const DayCopy* s = settled(x, key); s && contradict(*s, day)) return true;
-    return false;
+        if (const DayCopy* s = settled(x, key); s && contradict(*s, day)) keys.push_back(key);
+    return keys;
+}
+
+bool contradictsSettled(const Transfer& x, const Transfer::Reading& r) { return !contradictedSettled(x, r).empty(); }
+
+bool writeFiles(core::App& app, const DayCopy& day) {
+    for (const auto& f : day.files) {
+        if (!f.bytes.isEmpty() && !app.files.writeBytes(f.target, f.bytes)) {
+            Transfer_Failed(app, Last_Failure(app));
+            return false;
+        }
+    }
+    return true;
+}
+
+// A day taken as whole may have come with a digit turned on the line (no
+// parity sees it): every later clean reading then contradicts it. Two
+// complete readings, each one answer alone, that agree with each other,
+// contradict the filed copy of one whole day only and bring it whole alike,
+// are the master's record of it: their copy replaces the filed one. Never
+// a short copy over a whole one; readings that contradict more than one day
+// (a shift) prove nothing here.
+bool appeal(core::App& app, const Transfer::Reading& r) {
+    Transfer& x = app.g.Xfer;
+    const std::vector<qint64> against = contradictedSettled(x, r);
+    if (against.size() != 1) return true;
+    const qint64 key = against.front();
+    const auto filed = x.wholeDays.find(key);
+    const DayCopy& mine = r.days.at(key);
+    if (filed == x.wholeDays.end() || !mine.whole) return true;
+    const bool seconded = std::any_of(x.evidence.begin(), x.evidence.end(), [&](const Transfer::Reading& e) {
+        const auto it = e.days.find(key);
+        return e.complete && it != e.days.end() && it->second.whole && it->second.records == mine.records &&
+               !contradict(e, r) && contradictedSettled(x, e) == against;
+    });
+    if (!seconded) return true;
+    if (!writeFiles(app, mine)) return false;
+    filed->second = mine;
+    return true;
 }
 
 // Another reading disagrees with `r`: `r` still counts when a third one
@@ -225,15 +265,6 @@ bool inStep(const Transfer& x, const Transfer::Reading& r) {
     return true;
 }
 
-bool writeFiles(core::App& app, const DayCopy& day) {
-    for (const auto& f : day.files) {
-        if (!f.bytes.isEmpty() && !app.files.writeBytes(f.target, f.bytes)) {
-            Transfer_Failed(app, Last_Failure(app));
-            return false;
-        }
-    }
-    return true;
-}
 
 // The whole days of a reading in step are the master's: filed once.
 bool takeWholeDays(core::App& app, const Transfer::Reading& r) {
@@ -323,6 +354,7 @@ bool Reading_Settled(core::App& app, bool answerEnded) {
     r.complete = true;
     r.request = app.g.Last_Cmd;
     if (!r.located) {
+        if (!appeal(app, r)) return false;
         if (!inStep(x, r)) {
             // Out of step somewhere, and nothing shows which of the two:
             // neither counts until readings agree.

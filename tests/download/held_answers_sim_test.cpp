@@ -454,6 +454,17 @@ TEST_F(HeldAnswers, APauseInsideADayBetweenIdleDaysNeverShiftsTheMonth) {
     }
 }
 
+// One digit of a record of day 5 turned on the line in the first answer,
+// which also lost a record of day 20: day 5 came whole and was taken as the
+// master's. The two clean answers after it agree with each other against
+// it, and their copy replaces it: the night ends well.
+TEST_F(HeldAnswers, ADayTakenWholeWithADigitTurnedIsOutvotedByTwoCleanAnswers) {
+    const auto clean = cleanApril();
+    sim.command(QStringLiteral("dl-garble 1 5 10"));
+    sim.command(QStringLiteral("dl-lose 1 20 7"));
+    expectAprilAsClean(clean, 3);
+}
+
 // An outage from noon to noon: the master holds the first half of day 10
 // and the second half of day 11, and day 10's "DK" is lost once. The two
 // halves make 48 records, a day that looks whole; the readings after it

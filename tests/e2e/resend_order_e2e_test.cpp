@@ -198,6 +198,67 @@ const DemandLoss kDemandLosses[] = {
 INSTANTIATE_TEST_SUITE_P(Pty, DemandLosses, ::testing::ValuesIn(kDemandLosses),
                          [](const ::testing::TestParamInfo<DemandLoss>& i) { return std::string(i.param.name); });
 
+// The line delays every frame of the master's past the first reply wait:
+// the plain resend goes at +2 s and the master starts again, so the reading
+// under way takes the head of the first answer and then the second answer.
+// Where that head ends at a day's end (here the records between it and the
+// switch are lost) the reading adds up; no day may be filed under another
+// date, and the month ends as a clean run leaves it or gives up.
+struct DelayedReply {
+    const char* name;
+    int delayMs, paceMs;
+    int lostDay, lostRecords;  // records 1..lostRecords of that day lost in the first answer
+};
+
+void PrintTo(const DelayedReply& d, std::ostream* os) { *os << d.name; }
+
+class DelayedReplies : public ResendOrderE2E, public ::testing::WithParamInterface<DelayedReply> {};
+
+TEST_P(DelayedReplies, NoDayIsFiledUnderAnotherDate) {
+    const DelayedReply& c = GetParam();
+    command("delay " + QByteArray::number(c.delayMs));
+    command("dl-pace " + QByteArray::number(c.paceMs));
+    for (int r = 1; r <= c.lostRecords; ++r)
+        command("dl-lose 1 " + QByteArray::number(c.lostDay) + ' ' + QByteArray::number(r));
+    const int yy = month.year() % 100, mm = month.month();
+    g().Dl_YY = QString::number(yy).rightJustified(2, u'0');
+    g().Dl_MM = QString::number(mm).rightJustified(2, u'0');
+    ASSERT_TRUE(download::Start_Dmnd_Month_Get(app()));
+    ASSERT_TRUE(runUntil([&] { return idle(); }, 400000)) << "still busy";
+    runUntil([] { return false; }, 100);
+
+    const QByteArray targets = sim::kDefaultTargets;
+    int filed = 0;
+    for (int d = 1; d <= days(); ++d) {
+        const QString path = download::Dmday_Archive(yy, mm, d);
+        if (!QFile::exists(t.real(path))) continue;
+        ++filed;
+        EXPECT_TRUE(t.readRaw(path) == simmodel::demandDayFile(QDate(month.year(), mm, d), 48, targets))
+            << "day " << d << " holds another day's records";
+    }
+    const QString monthFile = download::Dmnd_Month_Archive(yy, mm);
+    if (QFile::exists(t.real(monthFile))) {
+        EXPECT_EQ(filed, days());
+        EXPECT_TRUE(t.readRaw(monthFile) == simmodel::demandMonthFile(month.year(), mm, days(), 48, targets));
+        EXPECT_TRUE(t.dialogs().prompts.empty());
+    } else {
+        EXPECT_FALSE(t.dialogs().prompts.empty()) << "given up without a box";
+    }
+}
+
+// Eight milliseconds a record: the head of the first answer is five days
+// and some records of day 6, which the line loses.
+INSTANTIATE_TEST_SUITE_P(Pty, DelayedReplies, ::testing::Values(DelayedReply{"quick_line_2500ms", 2500, 8, 6, 10}),
+                         [](const ::testing::TestParamInfo<DelayedReply>& i) { return std::string(i.param.name); });
+
+// At the pace of the slowest line (48 records and a "DK" take about 2 s):
+// one day and the first records of day 2, lost or not.
+INSTANTIATE_TEST_SUITE_P(Long, DelayedReplies,
+                         ::testing::Values(DelayedReply{"pace38_2100ms_switch_lost", 2100, 38, 2, 5},
+                                           DelayedReply{"pace40_2500ms", 2500, 40, 0, 0},
+                                           DelayedReply{"pace38_3000ms_switch_lost", 3000, 38, 2, 5}),
+                         [](const ::testing::TestParamInfo<DelayedReply>& i) { return std::string(i.param.name); });
+
 TEST_F(ResendOrderE2E, ASlaveLogMonthWithOneRecordLostIsFiledAsACleanRunFilesIt) {
     auto& names = g().Form19;
     names.setCell(1, core::Aircon_Channel_Record::Name, QStringLiteral("AC1"));
