@@ -207,7 +207,9 @@ INSTANTIATE_TEST_SUITE_P(Pty, DemandLosses, ::testing::ValuesIn(kDemandLosses),
 struct DelayedReply {
     const char* name;
     int delayMs, paceMs;
-    int lostDay, lostRecords;  // records 1..lostRecords of that day lost in the first answer
+    // Records 1..lostRecords (49: its "DK" too) of days firstLost..lastLost
+    // (0: the month's last) lost in the first answer.
+    int firstLost, lastLost, lostRecords;
 };
 
 void PrintTo(const DelayedReply& d, std::ostream* os) { *os << d.name; }
@@ -218,8 +220,9 @@ TEST_P(DelayedReplies, NoDayIsFiledUnderAnotherDate) {
     const DelayedReply& c = GetParam();
     command("delay " + QByteArray::number(c.delayMs));
     command("dl-pace " + QByteArray::number(c.paceMs));
-    for (int r = 1; r <= c.lostRecords; ++r)
-        command("dl-lose 1 " + QByteArray::number(c.lostDay) + ' ' + QByteArray::number(r));
+    for (int d = c.firstLost ? c.firstLost : days(); d <= (c.lastLost ? c.lastLost : days()); ++d)
+        for (int r = 1; r <= c.lostRecords; ++r)
+            command("dl-lose 1 " + QByteArray::number(d) + ' ' + (r == 49 ? QByteArray("DK") : QByteArray::number(r)));
     const int yy = month.year() % 100, mm = month.month();
     g().Dl_YY = QString::number(yy).rightJustified(2, u'0');
     g().Dl_MM = QString::number(mm).rightJustified(2, u'0');
@@ -246,17 +249,17 @@ TEST_P(DelayedReplies, NoDayIsFiledUnderAnotherDate) {
     }
 }
 
-// Eight milliseconds a record: the head of the first answer is five days
-// and some records of day 6, which the line loses.
-INSTANTIATE_TEST_SUITE_P(Pty, DelayedReplies, ::testing::Values(DelayedReply{"quick_line_2500ms", 2500, 8, 6, 10}),
+// The whole answer at once: the first answer but its last day, lost on
+// the line, and then the second answer make the month.
+INSTANTIATE_TEST_SUITE_P(Pty, DelayedReplies, ::testing::Values(DelayedReply{"burst_2500ms_last_day_lost", 2500, 0, 0, 0, 49}),
                          [](const ::testing::TestParamInfo<DelayedReply>& i) { return std::string(i.param.name); });
 
 // At the pace of the slowest line (48 records and a "DK" take about 2 s):
 // one day and the first records of day 2, lost or not.
 INSTANTIATE_TEST_SUITE_P(Long, DelayedReplies,
-                         ::testing::Values(DelayedReply{"pace38_2100ms_switch_lost", 2100, 38, 2, 5},
-                                           DelayedReply{"pace40_2500ms", 2500, 40, 0, 0},
-                                           DelayedReply{"pace38_3000ms_switch_lost", 3000, 38, 2, 5}),
+                         ::testing::Values(DelayedReply{"pace38_2100ms_switch_lost", 2100, 38, 2, 2, 5},
+                                           DelayedReply{"pace40_2500ms", 2500, 40, 0, 0, 0},
+                                           DelayedReply{"pace38_3000ms_switch_lost", 3000, 38, 2, 2, 5}),
                          [](const ::testing::TestParamInfo<DelayedReply>& i) { return std::string(i.param.name); });
 
 TEST_F(ResendOrderE2E, ASlaveLogMonthWithOneRecordLostIsFiledAsACleanRunFilesIt) {
