@@ -329,38 +329,52 @@ TEST_F(HeldAnswers, AnAnswerThatPausedLongAfterADayEndNeverShiftsTheMonth) {
 // resend goes at +2 s, the master starts its answer again, and the console
 // reads the head of the first answer and then the second. When the switch
 // falls on a day's end (or the frame there is lost) the reading adds up; it
-// is two answers overlapped and never filed.
+// is two answers overlapped and never filed. A past month and this one
+// (which the console stops with "FN" at the half hour in progress).
 TEST_F(HeldAnswers, AReplyTheLineDelaysPastTheFirstWaitIsNeverFiledShifted) {
-    const auto clean = cleanApril();
+    const auto april = cleanApril();
+    ASSERT_TRUE(demandMonth(24, 5));
+    run();
+    const auto may = demandArchive(24, 5, 15);
+    removeAll(may);
     int done = 0, runs = 0;
-    for (const int delay : {2100, 2500, 3000}) {
-        for (const int pace : {38, 40}) {
-            for (const bool switchLost : {false, true}) {
-                SCOPED_TRACE(testing::Message() << "delay " << delay << " pace " << pace << " lost " << switchLost);
-                sim.command(QStringLiteral("normal"));
-                sim.command(QStringLiteral("delay %1").arg(delay));
-                sim.command(QStringLiteral("dl-pace %1").arg(pace));
-                // The first answer's frames before the master hears the
-                // resend: day 1 and the start of day 2, whose first record
-                // is lost so that the head ends at a day's end.
-                if (switchLost) sim.command(QStringLiteral("dl-lose 1 2 1"));
-                ASSERT_TRUE(demandMonth(24, 4));
-                run(600000);
-                ASSERT_FALSE(download::Is_Busy(app()));
-                t.advance(100);
-                ++runs;
-                const bool whole = expectNoDayUnderAnotherDate(clean) == 31;
-                done += whole;
-                EXPECT_EQ(whole, t.dialogs().prompts.empty());
-                removeAll(clean);
-                t.dialogs().prompts.clear();
-                t.advance(20000);
-                sim.advance(20000);
-                sim.clearRequests();
+    for (const int mm : {4, 5}) {
+        const auto& clean = mm == 4 ? april : may;
+        for (const int delay : {2100, 2500, 3000}) {
+            for (const int pace : {38, 40}) {
+                for (const bool switchLost : {false, true}) {
+                    SCOPED_TRACE(testing::Message() << "month " << mm << " delay " << delay << " pace " << pace
+                                                    << " lost " << switchLost);
+                    // Today as the clean run read it, half hour in progress and all.
+                    t.setNow(kNow);
+                    sim.setClock(kNow);
+                    sim.command(QStringLiteral("normal"));
+                    sim.command(QStringLiteral("delay %1").arg(delay));
+                    sim.command(QStringLiteral("dl-pace %1").arg(pace));
+                    // The first answer's frames before the master hears the
+                    // resend: day 1 and the start of day 2, whose first
+                    // record is lost so that the head ends at a day's end.
+                    if (switchLost) sim.command(QStringLiteral("dl-lose 1 2 1"));
+                    ASSERT_TRUE(demandMonth(24, mm));
+                    run(600000);
+                    ASSERT_FALSE(download::Is_Busy(app()));
+                    t.advance(100);
+                    ++runs;
+                    const bool whole = expectNoDayUnderAnotherDate(clean) == static_cast<int>(clean.size());
+                    done += whole;
+                    EXPECT_EQ(whole, t.dialogs().prompts.empty());
+                    removeAll(clean);
+                    t.dialogs().prompts.clear();
+                    t.advance(20000);
+                    sim.advance(20000);
+                    sim.clearRequests();
+                }
             }
         }
     }
+    // A reply 3 s late meets the plain resend at every try: given up.
     std::printf("delayed replies: %d of %d transfers done\n", done, runs);
+    EXPECT_EQ(done, 16);
 }
 
 // The same for the maxima at a slow pace: the head of the first answer and
