@@ -90,6 +90,17 @@ protected:
         }
         return filed;
     }
+    // The transfer under way to its end (done or given up): no day under
+    // another date; then its files and boxes gone and both sides quiet.
+    void runToTheEndAndForget(const std::map<QString, QByteArray>& clean) {
+        run(600000);
+        ASSERT_FALSE(download::Is_Busy(app()));
+        expectNoDayUnderAnotherDate(clean);
+        removeAll(clean);
+        t.advance(20000);
+        sim.advance(20000);
+        t.dialogs().prompts.clear();
+    }
     QByteArray targets() { return sim.store["MPW"]; }
     LogStart logMonth(int mm) {
         LogStart s;
@@ -432,13 +443,7 @@ TEST_F(HeldAnswers, APauseAfterADayEndNextToDaysNotWholeNeverShiftsTheMonth) {
         }
         sim.command(QStringLiteral("dl-pause 1 6000"));
         ASSERT_TRUE(demandMonth(24, 4));
-        run(600000);
-        ASSERT_FALSE(download::Is_Busy(app()));
-        expectNoDayUnderAnotherDate(clean);
-        removeAll(clean);
-        t.advance(20000);
-        sim.advance(20000);
-        t.dialogs().prompts.clear();
+        runToTheEndAndForget(clean);
     }
 }
 
@@ -457,13 +462,7 @@ TEST_F(HeldAnswers, APauseInsideADayBetweenIdleDaysNeverShiftsTheMonth) {
             SCOPED_TRACE(testing::Message() << ms << " ms after record " << record);
             sim.command(QStringLiteral("dl-pause 2 %1 %2").arg(ms).arg(record));
             ASSERT_TRUE(demandMonth(23, 10));
-            run(600000);
-            ASSERT_FALSE(download::Is_Busy(app()));
-            expectNoDayUnderAnotherDate(clean);
-            removeAll(clean);
-            t.advance(20000);
-            sim.advance(20000);
-            t.dialogs().prompts.clear();
+            runToTheEndAndForget(clean);
         }
     }
 }
