@@ -5,8 +5,6 @@
 // that lose different records of a run are byte-equal.
 #include <gtest/gtest.h>
 
-#include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <cstdio>
 #include <map>
@@ -156,26 +154,10 @@ TEST_F(ShortDaysLossy, AnIdleRunOnAHeavilyLossyLineFilesNoWrongDay) {
 const QDate kToday(2026, 12, 17);
 const QByteArray kOwed = "2026/10/05\r\n";
 
-// The months' files under the root, path -> bytes (the console's own folder
-// and December left out).
-Files owedMonths(const QString& root) {
-    Files out;
-    QDirIterator it(root, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next().mid(root.size() + 1);
-        if (path.startsWith(QLatin1String("ZRDAT/")) || path.contains(QLatin1String("M12")) ||
-            path.contains(QLatin1String("2612")) || path.contains(QLatin1String("/m12")))
-            continue;
-        QFile f(it.filePath());
-        if (f.open(QIODevice::ReadOnly)) out[path] = f.readAll();
-    }
-    return out;
-}
-
 // One night's job with the master as `held` makes it, on a line losing
 // `per10k` records in 10000 (0: a quiet line): the months' files, and
 // whether the job fetched both.
-std::pair<Files, bool> night(const QStringList& held, int per10k, int seed) {
+std::pair<QMap<QString, QByteArray>, bool> night(const QStringList& held, int per10k, int seed) {
     jobsite::Site s;
     for (const QString& c : held) s.master.command(c);
     if (per10k > 0) s.master.command(QStringLiteral("random-lose %1 %2").arg(per10k).arg(seed));
@@ -183,7 +165,7 @@ std::pair<Files, bool> night(const QStringList& held, int per10k, int seed) {
     const auto& g = s.t.g();
     EXPECT_TRUE(s.runUntil([&] { return !g.Auto_Seq.isEmpty(); }, 5 * 60 * 1000));
     EXPECT_TRUE(s.runUntil([&] { return g.Auto_Seq.isEmpty() && !core::downloadBusy(g); }, 40 * 60 * 1000));
-    return {owedMonths(s.t.root()), s.t.readRaw(download::kLogDay) != kOwed};
+    return {jobsite::owedArchive(s.t.root()), s.t.readRaw(download::kLogDay) != kOwed};
 }
 
 struct Held {
@@ -206,10 +188,9 @@ TEST_P(ShortDayNights, GiveUpAtMostOnceInTenOnALightlyLossyLine) {
         for (int seed = 1; seed <= 10; ++seed) {
             const auto [got, done] = night(held.commands, per10k, seed);
             givenUp += done ? 0 : 1;
-            for (const auto& [path, bytes] : got) {
-                const auto it = clean.find(path);
-                EXPECT_TRUE(it != clean.end() && it->second == bytes)
-                    << per10k << " seed " << seed << " " << path.toStdString();
+            for (auto it = got.begin(); it != got.end(); ++it) {
+                EXPECT_EQ(it.value(), clean.value(it.key())) << per10k << " seed " << seed << " " << it.key().toStdString();
+                EXPECT_TRUE(clean.contains(it.key())) << it.key().toStdString();
             }
             if (done) {
                 EXPECT_EQ(got.size(), clean.size()) << per10k << " seed " << seed;
