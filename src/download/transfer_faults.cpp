@@ -1,5 +1,6 @@
 // A transfer that the line or the disk broke: asked for again, or ended.
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -308,6 +309,85 @@ bool countReading(core::App& app, Transfer::Reading& r) {
 // Readings that cost no try: at most this many in a transfer.
 constexpr int kFreeReadings = 8;
 
+// How one witness holds the open days against the reading under judgement:
+// the same records, fewer (the reading's less some: the witness lost them),
+// more (the reading lost them), or other ones.
+enum class Holds { Alike, Fewer, More, Other };
+
+Holds holds(const Transfer::Reading& w, const Transfer::Reading& r, const std::vector<qint64>& open) {
+    bool fewer = false, more = false;
+    for (qint64 key : open) {
+        const auto it = w.days.find(key);
+        if (it == w.days.end() || it->second.whole) return Holds::Other;
+        const QByteArrayList &mine = it->second.records, &theirs = r.days.at(key).records;
+        if (mine == theirs) continue;
+        if (mine.size() < theirs.size() && lostFrom(mine, theirs))
+            fewer = true;
+        else if (theirs.size() < mine.size() && lostFrom(theirs, mine))
+            more = true;
+        else
+            return Holds::Other;
+    }
+    if (fewer && more) return Holds::Other;
+    return more ? Holds::More : fewer ? Holds::Fewer : Holds::Alike;
+}
+
+// A line is judged on at least a month of records: a few (a one-day
+// request) say little of it.
+constexpr qint64 kRecordsJudged = 31 * 48;
+
+// The share of records the line loses, as the witnesses show it: what they
+// lack of the days known whole and of the reading's open days, one loss
+// added so that a clean row still counts on some.
+double lossRate(const Transfer& x, const std::vector<Transfer::Reading>& row, const Transfer::Reading& r,
+                const std::vector<qint64>& open) {
+    qint64 lost = 1, sent = 0;
+    auto count = [&](qsizetype held, qsizetype got) {
+        sent += held;
+        lost += std::max<qsizetype>(0, held - got);
+    };
+    for (const Transfer::Reading& w : row) {
+        for (const auto& [key, day] : w.days)
+            if (const auto whole = x.wholeDays.find(key); whole != x.wholeDays.end())
+                count(whole->second.records.size(), day.records.size());
+        for (qint64 key : open)
+            if (const auto it = w.days.find(key); it != w.days.end())
+                count(r.days.at(key).records.size(), it->second.records.size());
+    }
+    return std::min(1.0, static_cast<double>(lost) / std::max(sent, kRecordsJudged));
+}
+
+// Readings alike that all lost records of the open days, by chance: each
+// has lost from the same run of equal records (records carry no half hour,
+// so which one of the run went is not seen). A run read as m records may
+// be one of m + 1 with one lost. Readings alike that each lost the same
+// record, or one of two equal ones read as one, are rarer than (2p)^k and
+// are left out, so days without runs need no more readings than before.
+double alikeByChance(double p, const Transfer::Reading& r, const std::vector<qint64>& open, int readings) {
+    double chance = 0;
+    for (qint64 key : open) {
+        const QByteArrayList& rec = r.days.at(key).records;
+        for (auto run = rec.begin(); run != rec.end();) {
+            const auto end = std::find_if(run, rec.end(), [&](const QByteArray& b) { return b != *run; });
+            if (end - run > 1) chance += std::pow(1 - std::pow(1 - p, static_cast<double>(end - run) + 1), readings);
+            run = end;
+        }
+    }
+    return chance;
+}
+
+// Readings alike needed before a short day is the master's: never fewer
+// than `least`, and as many more as it takes for a lossy line to make them
+// alike by chance less often than this.
+constexpr double kAlikeByChance = 1e-5;
+constexpr int kMostAlike = 16;
+
+int alikeNeeded(double p, const Transfer::Reading& r, const std::vector<qint64>& open, int least) {
+    int k = least;
+    while (k < kMostAlike && alikeByChance(p, r, open, k) > kAlikeByChance) ++k;
+    return k;
+}
+
 }  // namespace
 
 void Reading_Begin(core::App& app) {
@@ -375,41 +455,25 @@ bool Reading_Settled(core::App& app, bool answerEnded) {
     addWitness(x, r);
     const auto& row = x.witnesses[r.request];
     // Records carry no half hour: in a run of equal records (no demand at
-    // night, an idle unit) two readings losing different records of the run
-    // are alike on that day. Readings alike over every open day, a third
-    // time, are what the master holds; a line that lost such records almost
-    // always lost others of those days too. Days that came whole in any
-    // counted reading are out of the comparison: their losses prove nothing.
-    auto alike = [&](const Transfer::Reading& w) {
-        return std::all_of(open.begin(), open.end(), [&](qint64 key) {
-            const auto it = w.days.find(key);
-            return it != w.days.end() && !it->second.whole && it->second.records == r.days.at(key).records;
-        });
-    };
-    // Two readings that lose different records of a day are alike only
-    // where the records between the two lost ones are all equal: a run.
-    // Where the open days hold a run, a reading that lost records of a day
-    // that came whole elsewhere shows a lossy line: its short days prove
-    // nothing, and it neither counts nor breaks the row. Without a run,
-    // copies alike are what the master holds: losing one of a run of two
-    // leaves none to see, but readings alike so are rarer than (2p)^3.
-    const bool runs = std::any_of(open.begin(), open.end(), [&](qint64 key) {
-        const QByteArrayList& rec = r.days.at(key).records;
-        return std::adjacent_find(rec.begin(), rec.end()) != rec.end();
-    });
-    auto lossy = [&](const Transfer::Reading& w) {
-        return runs && std::any_of(w.days.begin(), w.days.end(), [&](const auto& d) {
-                   return !d.second.whole && x.wholeDays.count(d.first);
-               });
-    };
+    // night, an idle unit) two readings that lose different records of the
+    // run are alike. Readings alike over every open day, enough times in a
+    // row that a line losing as this one does would seldom make them so,
+    // are what the master holds. A witness that lost records of the open
+    // days shows the line, not the master: it neither counts nor breaks the
+    // row. One anywhere in the row that holds records this reading lacks
+    // shows it lost them.
+    // Days that came whole in any counted reading are out of the comparison.
     int times = 0;
+    bool counting = true, lost = false;
     for (auto it = row.rbegin(); it != row.rend(); ++it) {
-        if (lossy(*it)) continue;
-        if (!alike(*it)) break;
-        ++times;
+        const Holds h = holds(*it, r, open);
+        lost = lost || h == Holds::More;
+        counting = counting && h != Holds::Other;
+        times += counting && h == Holds::Alike ? 1 : 0;
     }
     const bool records = std::any_of(open.begin(), open.end(), [&](qint64 key) { return !r.days.at(key).records.isEmpty(); });
-    if (times >= (records ? 3 : 2)) {
+    const int needed = alikeNeeded(lossRate(x, row, r, open), r, open, records ? 3 : 2);
+    if (!lost && times >= needed) {
         for (qint64 key : open) {
             if (!writeFiles(app, r.days.at(key))) return false;
             x.shortDays.emplace(key, r.days.at(key));
@@ -423,7 +487,7 @@ bool Reading_Settled(core::App& app, bool answerEnded) {
     // Slave-log days that came whole were taken as they ended.
     const bool gained = x.wholeDays.size() > r.wholeBefore;
     int& owed = x.witnessFree[r.request];
-    const bool witnessFree = !lossy(r) && (owed == 0 || (times >= 2 && owed < 2));
+    const bool witnessFree = owed == 0 || (times >= 2 && owed < 2);
     if (witnessFree) ++owed;
     const bool free = x.freeReadings < kFreeReadings && (gained || witnessFree);
     if (free) ++x.freeReadings;

@@ -22,24 +22,9 @@ using jobsite::Site;
 const QDate kToday(2026, 12, 17);
 const QByteArray kOwed = "2026/10/05\r\n";
 
-// Files under the root, path -> bytes: the archive the job fills (the
-// console's own folder and today's month, which the day's downloads fetch,
-// left out).
 using Tree = QMap<QString, QByteArray>;
 
-Tree archive(const QString& root) {
-    Tree out;
-    QDirIterator it(root, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next().mid(root.size() + 1);
-        if (path.startsWith(QLatin1String("ZRDAT/")) || path.contains(QLatin1String("M12")) ||
-            path.contains(QLatin1String("2612")) || path.contains(QLatin1String("/m12")))
-            continue;
-        QFile f(it.filePath());
-        if (f.open(QIODevice::ReadOnly)) out[path] = f.readAll();
-    }
-    return out;
-}
+Tree archive(const QString& root) { return jobsite::owedArchive(root); }
 
 bool jobEnded(Site& s) { return !core::downloadBusy(s.t.g()) && s.t.readRaw(download::kLogDay) != kOwed; }
 

@@ -2,12 +2,33 @@
 // The daily job's site: one console on a data root with the simulated master
 // unit beside it, one air-conditioner channel, a last logged day owed.
 #include <QDateTime>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QMap>
 #include <functional>
 
 #include "download_support.h"
 #include "sim/services.h"
 
 namespace jobsite {
+
+// Files under the root, path -> bytes: the archive a job owing October and
+// November fills (the console's own folder and December, which the day's
+// downloads fetch, left out).
+inline QMap<QString, QByteArray> owedArchive(const QString& root) {
+    QMap<QString, QByteArray> out;
+    QDirIterator it(root, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next().mid(root.size() + 1);
+        if (path.startsWith(QLatin1String("ZRDAT/")) || path.contains(QLatin1String("M12")) ||
+            path.contains(QLatin1String("2612")) || path.contains(QLatin1String("/m12")))
+            continue;
+        QFile f(it.filePath());
+        if (f.open(QIODevice::ReadOnly)) out[path] = f.readAll();
+    }
+    return out;
+}
 
 // One console on a data root with the simulated master unit beside it, on
 // virtual time; both clocks move together.

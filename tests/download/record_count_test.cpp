@@ -148,8 +148,10 @@ TEST_F(DemandCountTest, TodaysOnlyRecordLostIsNotTakenForADayWithoutRecords) {
     reading(0);
     EXPECT_EQ(sent(), (QStringList{ask, ask}));
     EXPECT_EQ(g().Dl_State, 1);
-    for (int n = 0; n < 3; ++n) reading(1);
-    EXPECT_EQ(sent(), (QStringList{ask, ask}));
+    // The reading that lost it is no witness, nor does it break the row:
+    // the first reading and the next two are three alike.
+    for (int n = 0; n < 2; ++n) reading(1);
+    EXPECT_EQ(sent(), QStringList{ask});
     EXPECT_EQ(lines(dayFile(10)), QStringList{QStringLiteral("00\t001000\t000500\t0")});
     EXPECT_EQ(g().Dl_State, 0);
     EXPECT_TRUE(t.dialogs().prompts.empty());
