@@ -70,6 +70,15 @@ protected:
     void read(Form32& w, int ch) {
         w.List2.setListIndex(ch - 1);
         w.Command2.click();
+        sentRead(ch);
+    }
+    // The same with the mouse.
+    void clickRead(Form32& w, int ch) {
+        pick(w, ch);
+        QTest::mouseClick(w.Command2.widget(), Qt::LeftButton);
+        sentRead(ch);
+    }
+    void sentRead(int ch) {
         const QByteArray frame = "E101XA7" + QByteArray::number(ch).rightJustified(2, '0');
         ASSERT_TRUE(waitFor([&] { return raw.count(frame) > sentReads[ch]; }));
         ++sentReads[ch];
@@ -257,10 +266,7 @@ TEST_F(SlaveReadBackE2E, AnAnswerAfterItsGiveUpNeverFillsTheChannelReadSince) {
     Form32& w = open();
     read(w, 6);
     t.advance(1600);
-    pick(w, 5);
-    QTest::mouseClick(w.Command2.widget(), Qt::LeftButton);
-    ASSERT_TRUE(waitFor([&] { return raw.contains("E101XA705"); }));
-    ++sentReads[5];
+    clickRead(w, 5);
     t.advance(3900);  // CH06's read given up 0.5 s ago
     ASSERT_EQ(w.box(8).Text(), QStringLiteral("0100"));
 
@@ -359,10 +365,7 @@ TEST_F(SlaveReadBackE2E, AnAnswerAfterItsGiveUpNeverFillsTheNextChannelsRead) {
         t.advance(5000);
         EXPECT_EQ(g().Status_Msg, kGivenUp);
         t.advance(c.readAt - 5000);
-        pick(w, 6);
-        QTest::mouseClick(w.Command2.widget(), Qt::LeftButton);
-        ASSERT_TRUE(waitFor([&] { return raw.count("E101XA706") > sentReads[6]; }));
-        ++sentReads[6];
+        clickRead(w, 6);
         t.advance(c.answerAt - c.readAt);
         expectDropped(w, kOtherSlave, "form32_answer_after_give_up");
         EXPECT_EQ(release(), kDone);
