@@ -200,9 +200,9 @@ void SlaveParamWindow::TimerRead_Timer() {
         return;
     }
     TimerRead.setEnabled(false);
-    // Only over the reading text, and only while no answer came since the
-    // read: any later one may be its own.
-    if (app.g.Status_Msg == kReading && !Slave_Answer_Since(app, readSentMs_)) app.setStatus(kGivenUp);
+    // Only over the reading text: an answer since, a pick or a write has
+    // told the operator something newer.
+    if (app.g.Status_Msg == kReading) app.setStatus(kGivenUp);
 }
 
 void SlaveParamWindow::Command15_Click() {

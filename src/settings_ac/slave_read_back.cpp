@@ -1,7 +1,6 @@
 #include "settings_ac/slave_read_back.h"
 
 #include <algorithm>
-#include <vector>
 
 #include "core/app.h"
 #include "core/text.h"
@@ -12,14 +11,17 @@ namespace settings_ac {
 namespace {
 
 const QString kUnasked = QStringLiteral("  要求していない読み取りデータを破棄しました");
-// A read takes no answer this long after it was sent.
-constexpr std::int64_t kLastAnswerMs = kSlaveAnswerMs + 1000;
+// The master answers a read within this long of it, or never.
+constexpr std::int64_t kLastAnswerMs = 10000;
+// Reads kept at most: far more than anyone presses 読取 in 10 s.
+constexpr std::size_t kReadsKept = 32;
 
 bool sameSlave(const core::SlaveRead& a, const core::SlaveRead& b) { return a.form == b.form && a.at == b.at; }
 
-void dropOutdated(core::App& app) {
+// Forgets the reads no answer from now on can be for.
+void dropPast(core::App& app) {
     const std::int64_t now = app.timers.elapsedMs();
-    std::erase_if(app.g.Slave_Reads, [now](const core::SlaveRead& r) { return now - r.sentMs >= kLastAnswerMs; });
+    std::erase_if(app.g.Slave_Reads, [now](const core::SlaveRead& r) { return now - r.sentMs > kLastAnswerMs; });
 }
 
 // The window that asked, while it still shows the slave it asked for.
@@ -74,34 +76,45 @@ SlaveReadBack readBack(const QString& body) {
 void Record_Slave_Read(core::App& app, int form, const core::SettingsSelection& at) {
     // Each read waits for its own answer, also a second read of the same
     // slave: the slave answers both.
-    dropOutdated(app);
-    app.g.Slave_Reads.push_back({form, at, app.timers.elapsedMs()});
+    dropPast(app);
+    auto& reads = app.g.Slave_Reads;
+    if (reads.size() >= kReadsKept) {
+        // The two oldest become one entry that stands for both and is no
+        // window's: an answer either may own is not shown, and it lasts as
+        // long as the newer of them would.
+        core::SlaveRead both{0, {}, reads[1].sentMs, reads[0].reads + reads[1].reads};
+        reads.pop_front();
+        reads.front() = both;
+    }
+    reads.push_back({form, at, app.timers.elapsedMs()});
 }
 
-bool Slave_Answer_Since(const core::App& app, std::int64_t sentMs) { return app.g.Slave_Answer_Ms >= sentMs; }
-
 void Rcv_FNHN_Data(core::App& app) {
-    dropOutdated(app);
-    auto& g = app.g;
-    g.Slave_Answer_Ms = app.timers.elapsedMs();
-    if (g.Slave_Reads.empty()) {
+    dropPast(app);
+    auto& reads = app.g.Slave_Reads;
+    if (reads.empty()) {
         app.setStatus(kUnasked);
         return;
     }
-    const std::vector<core::SlaveRead> mayAnswer(g.Slave_Reads.begin(), g.Slave_Reads.end());
-    g.Slave_Reads.pop_front();
-    const core::SlaveRead& oldest = mayAnswer.front();
+    // Every read kept may own it: the oldest when no answer was lost since
+    // the last one's earliest owner, a later one when some were.
+    const core::SlaveRead& oldest = reads.front();
     SlaveParamView* view = showing(app, oldest);
-    if (view && std::all_of(mayAnswer.begin(), mayAnswer.end(),
-                            [&oldest](const core::SlaveRead& r) { return sameSlave(r, oldest); })) {
-        view->showReadBack(readBack(g.Rcv_Buf));
-        return;
-    }
+    const bool mine = view && std::all_of(reads.begin(), reads.end(), [&oldest](const core::SlaveRead& r) {
+                          return sameSlave(r, oldest);
+                      });
     // Say which: the slave on display may be the one that answered, or it
     // cannot be.
-    const bool mayBeShown =
-        std::any_of(mayAnswer.begin(), mayAnswer.end(), [&app](const core::SlaveRead& r) { return showing(app, r); });
-    app.setStatus(mayBeShown ? kReadOtherSlave : kReadNotShown);
+    const QString& dropped =
+        std::any_of(reads.begin(), reads.end(), [&app](const core::SlaveRead& r) { return showing(app, r); })
+            ? kReadOtherSlave
+            : kReadNotShown;
+    // The next answer is for a read after this one's earliest owner.
+    if (--reads.front().reads == 0) reads.pop_front();
+    if (mine)
+        view->showReadBack(readBack(app.g.Rcv_Buf));
+    else
+        app.setStatus(dropped);
 }
 
 }  // namespace settings_ac

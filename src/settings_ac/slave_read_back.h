@@ -1,21 +1,17 @@
 #pragma once
 // The "FNHN" reply to "XA7": every parameter of one slave at fixed places.
-// It names no unit and no channel. The master answers each read once and in
-// the order asked; the line may lose an answer or hold it up, even past the
-// read's give-up at 5 s. So an answer is the oldest waiting read's, or, when
-// the answers before it were lost, a later one's; whichever, the oldest then
-// waits no more. Only the oldest: after a double press the second answer
-// still comes, and would fill the next channel read if both were done with.
-// An answer shows only when every read it may answer asked the same window
-// for the slave that window shows now. Two answers alike are two answers:
-// slaves set up alike answer alike.
-// A read waits 6 s for its answer, 1 s past its give-up: shorter, and an
-// answer 5.5 s late fills the channel read after it; longer, and after a
-// lost answer a channel read again 6 s on still finds the other channel's
-// read waiting and drops its own answer. A lost answer thus costs at most
-// the next read of another channel; while reads follow within 6 s of each
-// other, a change of channel may cost one read more. An answer later than
-// 6 s would be taken as the next waiting read's.
+// It names no unit and no channel. The master answers the reads in the
+// order they came, each once, within 10 s of the read (5 s after its
+// give-up) or never; the line may lose an answer or hold it up. Of the
+// ways to give the answers so far to the reads so far, the one giving each
+// answer the earliest read it can have finds the earliest owner of the
+// next: the first read after the last answer's that is at most 10 s old.
+// Every read since may own it as well. An answer shows only when each of
+// those asked the same window for the slave that window shows now; two
+// answers alike are two answers, as slaves set up alike answer alike.
+// What cannot be told apart costs a press: after a lost answer, and while
+// reads follow within 10 s, a change of slave may be dropped once. An
+// answer later than 10 s breaks the rule and may be taken for a later read.
 #include <QString>
 #include <cstdint>
 #include <map>
@@ -53,9 +49,6 @@ public:
 
 // Called by a window just before it sends "XA7" for the slave it shows.
 void Record_Slave_Read(core::App& app, int form, const core::SettingsSelection& at);
-
-// True when an answer came at or after `sentMs`: it may be that read's.
-bool Slave_Answer_Since(const core::App& app, std::int64_t sentMs);
 
 // Status texts of an answer not shown.
 inline const QString kReadNotShown = QStringLiteral("  読み取った子機が表示されていないため破棄しました");

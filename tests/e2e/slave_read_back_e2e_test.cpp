@@ -23,6 +23,7 @@ using testkit::waitFor;
 const QString kDone = QStringLiteral("  読み取り完了");
 const QString kNotShown = QStringLiteral("  読み取った子機が表示されていないため破棄しました");
 const QString kOtherSlave = QStringLiteral("  他CHの応答と区別できず破棄 再読取願います");
+const QString kGivenUp = QStringLiteral("  子機設定条件の応答なし 再読取願います");
 
 class SlaveReadBackE2E : public testkit::PtySimTest {
 protected:
@@ -69,6 +70,15 @@ protected:
     void read(Form32& w, int ch) {
         w.List2.setListIndex(ch - 1);
         w.Command2.click();
+        sentRead(ch);
+    }
+    // The same with the mouse.
+    void clickRead(Form32& w, int ch) {
+        pick(w, ch);
+        QTest::mouseClick(w.Command2.widget(), Qt::LeftButton);
+        sentRead(ch);
+    }
+    void sentRead(int ch) {
         const QByteArray frame = "E101XA7" + QByteArray::number(ch).rightJustified(2, '0');
         ASSERT_TRUE(waitFor([&] { return raw.count(frame) > sentReads[ch]; }));
         ++sentReads[ch];
@@ -218,7 +228,7 @@ TEST_F(SlaveReadBackE2E, ALostAnswerHoldsUpNoReadPastItsTime) {
     read(w, 5);
     master.faults.silent = false;
     // Given up, and past the time its answer may still come in.
-    t.advance(6000);
+    t.advance(11000);
 
     master.faults.delayMs = 1500;
     read(w, 6);
@@ -256,10 +266,7 @@ TEST_F(SlaveReadBackE2E, AnAnswerAfterItsGiveUpNeverFillsTheChannelReadSince) {
     Form32& w = open();
     read(w, 6);
     t.advance(1600);
-    pick(w, 5);
-    QTest::mouseClick(w.Command2.widget(), Qt::LeftButton);
-    ASSERT_TRUE(waitFor([&] { return raw.contains("E101XA705"); }));
-    ++sentReads[5];
+    clickRead(w, 5);
     t.advance(3900);  // CH06's read given up 0.5 s ago
     ASSERT_EQ(w.box(8).Text(), QStringLiteral("0100"));
 
@@ -296,8 +303,11 @@ TEST_F(SlaveReadBackE2E, AnotherChannelsAnswerNeverFillsTheChannelGoneBackTo) {
     EXPECT_FALSE(raw.contains("E101XA1050020"));
     EXPECT_EQ(master.store[sim::unitSettingsKey("E101", "XA1", "05")], QByteArray("0050"));
 
-    // A fresh read 6 s later, answered at once: CH05's own values.
+    // A fresh read 6 s later may still be answered for CH06's read; the
+    // second press shows CH05's own values.
     t.advance(6000);
+    read(w, 5);
+    EXPECT_EQ(release(), kOtherSlave);
     read(w, 5);
     EXPECT_EQ(release(), kDone);
     EXPECT_EQ(w.box(8).Text(), QStringLiteral("0100"));
@@ -318,7 +328,7 @@ TEST_F(SlaveReadBackE2E, AfterALostAnswerAReadAgainGetsTheChannelsValues) {
     EXPECT_EQ(release(), kDone);
     EXPECT_EQ(w.box(8).Text(), QStringLiteral("0040"));
     EXPECT_EQ(w.box(2).Text(), QStringLiteral("0024"));
-    t.advance(6000);  // every read past its time
+    t.advance(11000);  // every read past its time
 
     // Lost again, then CH06 and back to CH05, each read before its answer
     // comes: neither answer is shown in CH05.
@@ -329,13 +339,98 @@ TEST_F(SlaveReadBackE2E, AfterALostAnswerAReadAgainGetsTheChannelsValues) {
     EXPECT_EQ(release(), kOtherSlave);
     EXPECT_EQ(release(), kOtherSlave);
     EXPECT_EQ(filled(w), ch05);
-    t.advance(6000);
+    t.advance(11000);
 
     // The same channel read again after a loss shows at once.
     readLost(w, 5);
     read(w, 5);
     EXPECT_EQ(release(), kDone);
     EXPECT_EQ(w.box(8).Text(), QStringLiteral("0030"));
+}
+
+// CH05's answer comes after its give-up, once the operator has picked and
+// read CH06: it may be CH06's only were CH05's lost, so CH06 shows nothing
+// of it, then its own values, and a write sends CH06's own value.
+TEST_F(SlaveReadBackE2E, AnAnswerAfterItsGiveUpNeverFillsTheNextChannelsRead) {
+    hold = true;
+    Form32& w = open();
+    struct Case {
+        int readAt, answerAt;  // CH06's read and CH05's answer, ms after CH05's read
+    };
+    for (const Case c : {Case{6200, 6500}, {6200, 7500}, {6200, 8800}, {5500, 10000}}) {
+        SCOPED_TRACE(c.answerAt);
+        t.advance(20000);
+        pick(w, 5);
+        read(w, 5);
+        t.advance(5000);
+        EXPECT_EQ(g().Status_Msg, kGivenUp);
+        t.advance(c.readAt - 5000);
+        clickRead(w, 6);
+        t.advance(c.answerAt - c.readAt);
+        expectDropped(w, kOtherSlave, "form32_answer_after_give_up");
+        EXPECT_EQ(release(), kDone);
+        EXPECT_EQ(w.box(8).Text(), QStringLiteral("0040"));
+        EXPECT_EQ(w.box(2).Text(), QStringLiteral("0024"));
+
+        const qsizetype written = raw.count("E101XA1060020");
+        t.dialogs().answers.push_back(core::Answer::OK);
+        w.button(8).click();
+        ASSERT_TRUE(waitFor([&] { return g().Status_Msg == QStringLiteral("  変更完了"); }));
+        EXPECT_EQ(raw.count("E101XA1060020"), written + 1);
+        EXPECT_FALSE(raw.contains("E101XA1060015"));
+        EXPECT_EQ(t.readRaw(QStringLiteral("C:\\ZRDAT\\ZR1\\GRP01\\KOKI_SET0806.TXT")), "0040\r\n");
+    }
+}
+
+// CH05's answer late and CH06's own lost: CH06 shows nothing of CH05's, its
+// next read shows its own values, and its Feed Back Time is written back.
+TEST_F(SlaveReadBackE2E, ALateAnswerWithTheNextOneLostNeverShowsUnderTheNextChannel) {
+    master.store[sim::unitSettingsKey("E101", "XA3", "05")] = "0230";
+    master.store[sim::unitSettingsKey("E101", "XA3", "06")] = "0242";
+    hold = true;
+    Form32& w = open();
+    read(w, 5);
+    ASSERT_TRUE(waitFor([&] { return !held.isEmpty(); }));
+    t.advance(6200);
+    readLost(w, 6);
+    t.advance(300);
+    const QStringList ch06 = filled(w);
+    EXPECT_EQ(release(), kOtherSlave);
+    EXPECT_EQ(filled(w), ch06);
+
+    t.advance(2500);
+    read(w, 6);
+    EXPECT_EQ(release(), kDone);
+    EXPECT_EQ(w.box(1).Text(), QStringLiteral("0242"));
+    EXPECT_EQ(w.box(8).Text(), QStringLiteral("0040"));
+    t.dialogs().answers.push_back(core::Answer::OK);
+    w.button(1).click();
+    ASSERT_TRUE(waitFor([&] { return g().Status_Msg == QStringLiteral("  変更完了"); }));
+    EXPECT_TRUE(raw.contains("E101XA3060242"));
+    EXPECT_FALSE(raw.contains("E101XA3060230"));
+}
+
+// Two reads in flight, both answered late, and a third channel read after
+// the first read's give-up: the first two answers may be the third's, so
+// only the third one's own shows.
+TEST_F(SlaveReadBackE2E, TwoLateAnswersInFlightNeverFillTheThirdChannelsBoxes) {
+    hold = true;
+    Form32& w = open();
+    read(w, 5);
+    t.advance(1500);
+    read(w, 6);
+    t.advance(4800);
+    read(w, 7);
+    t.advance(1700);
+    const QStringList ch07 = filled(w);
+    EXPECT_EQ(release(), kOtherSlave);
+    t.advance(1000);
+    EXPECT_EQ(release(), kOtherSlave);
+    EXPECT_EQ(filled(w), ch07);
+    t.advance(1000);
+    EXPECT_EQ(release(), kDone);
+    EXPECT_EQ(w.box(8).Text(), QStringLiteral("0050"));
+    EXPECT_EQ(w.box(2).Text(), QStringLiteral("0026"));
 }
 
 }  // namespace

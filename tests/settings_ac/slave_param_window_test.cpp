@@ -2,7 +2,11 @@
 // item file, the frame and the polling pause; the read-back.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
+#include <random>
+#include <set>
+#include <vector>
 
 #include "settings_ac/services.h"
 #include "settings_ac/slave_param_form32.h"
@@ -201,7 +205,7 @@ TEST_F(SlaveParamTest, ReadBackFillsOnlyTheWindowAndChannelThatAsked) {
 // by what the window then shows, or that mark alone for the status text:
 // "+" the values with "  読み取り完了", "-" nothing, as the slave read is not
 // shown, "?" nothing, as maybe another channel's, "R" still reading, "g"
-// given up. CH07 is set up as CH05 is.
+// given up. CH07 is set up as CH05 is; CH08 as neither.
 TEST_F(SlaveParamTest, AnAnswerThatMayBeAnotherChannelsIsNeverShown) {
     struct Case {
         const char* what;
@@ -225,16 +229,25 @@ TEST_F(SlaveParamTest, AnAnswerThatMayBeAnotherChannelsIsNeverShown) {
         // Wrong were the oldest read alone asked:
         {"CH05 lost, CH06 read, back to CH05, CH06's answer; CH05 read again", "r5 r6 p5 a6? r5 a5? r5 a5+"},
         {"CH05's answer late, not lost: then CH06's comes after the new read", "r5 r6 p5 a5? r5 a6? a5+"},
-        // A read given up at 5 s may still be answered until 6 s after it.
+        {"CH05 lost, CH06 read 6.2 s later, back to CH05: CH06's answer", "r5 +6200 r6 p5 +300 a6?"},
+        // A read given up at 5 s may still be answered until 10 s after it.
         {"CH05's answer 5.5 s late while CH05 is shown", "r5 +4999 R +1 g +500 a5+"},
-        // Wrong were the wait shorter:
+        // Wrong were a read to wait less, 6 s say:
         {"CH06's answer 5.5 s late, CH05 read meanwhile", "r6 +1600 r5 +3900 a6? a5+"},
         {"the same, CH05's answer lost: an answer came, so no give-up", "r6 +1600 r5 +3900 a6? +1100 ?"},
         {"CH05 lost and given up, CH06 read", "r5 +5001 r6 a6? +5000 ?"},
-        {"CH05 lost, CH06 read 5.5 s after it", "r5 +5500 r6 a6?"},
-        {"CH05 lost, CH06 read 6 s after it", "r5 +6000 r6 a6+"},
-        // Wrong were it longer:
-        {"CH05 lost, CH06 read, back to CH05; a fresh read 6 s later", "r5 r6 p5 a6? +6000 r5 a5+"},
+        {"CH05 given up, CH06 read at 6.2 s, CH05's answer at 6.5 s", "r5 +5000 g +1200 r6 +300 a5? a6+"},
+        {"the same, CH05's answer at 8.8 s", "r5 +5000 g +1200 r6 +2600 a5? a6+"},
+        {"CH05 given up, CH06 read at 5.5 s, CH05's answer at 10 s", "r5 +5500 r6 +4500 a5? a6+"},
+        {"CH05's answer at 6.5 s, CH06's own lost: CH06 read again", "r5 +6200 r6 +300 a5? +2500 r6 +300 a6+"},
+        {"CH05 and CH06 read 1.5 s apart, CH08 at 6.3 s; answers at 8, 9 and 10 s",
+         "r5 +1500 r6 +4800 r8 +1700 a5? +1000 a6? +1000 a8+"},
+        {"CH05 lost, CH06 read 6 s after it: its second read shows", "r5 +6000 r6 a6? r6 a6+"},
+        {"CH05 lost, CH06's answer 10 s after CH05's read", "r5 +9700 r6 +300 a6?"},
+        {"CH05 lost, back to CH05 after CH06; a fresh read 6 s later", "r5 r6 p5 a6? +6000 r5 a5? r5 a5+"},
+        // Past 10 s a read is no answer's: the next read of another slave shows.
+        {"CH05 lost, CH06's answer 10 s and 1 ms after CH05's read", "r5 +9700 r6 +301 a6+"},
+        {"CH05 lost, back to CH05 after CH06; a fresh read 10 s later", "r5 r6 p5 a6? +10001 r5 a5+"},
     };
     const std::map<QChar, QString> texts = {
         {u'+', QStringLiteral("  読み取り完了")},
@@ -251,7 +264,8 @@ TEST_F(SlaveParamTest, AnAnswerThatMayBeAnotherChannelsIsNeverShown) {
     };
     const std::map<int, Slave> slaves = {{5, {"0100", "FNHN00150011", "0030"}},
                                          {6, {"0200", "FNHN00200012", "0040"}},
-                                         {7, {"0300", "FNHN00150011", "0030"}}};
+                                         {7, {"0300", "FNHN00150011", "0030"}},
+                                         {8, {"0400", "FNHN00250013", "0050"}}};
     for (const auto& [ch, s] : slaves) t.writeRaw(itemFile(8, ch), s.file.toLatin1() + "\r\n");
     auto filled = [](Form32& w) {
         QStringList out;
@@ -309,6 +323,154 @@ TEST_F(SlaveParamTest, AReadNeverAnsweredGivesUpAtFiveSecondsThoughItsTimerFires
         EXPECT_EQ(w.StatusBar1.Panel(2), givenUp);
         t.advance(1000);
     }
+}
+
+// The give-up says only that no answer came: whatever the status bar took
+// since the read stays.
+TEST_F(SlaveParamTest, TheGiveUpTextReplacesOnlyTheReadingText) {
+    const QString givenUp = QStringLiteral("  子機設定条件の応答なし 再読取願います");
+    struct Case {
+        const char* what;
+        std::function<void(Form32&)> meanwhile;
+        QString stays;
+    };
+    const Case cases[] = {
+        {"its answer at 4.9 s", [this](Form32&) { reply("FNHN00150011"); }, QStringLiteral("  読み取り完了")},
+        {"another channel picked", [](Form32& w) { w.List2.setListIndex(5); },
+         QStringLiteral(" 子機設定変更  : CH_06")},
+        {"an item written", [this](Form32& w) {
+             ok();
+             w.button(8).click();
+         },
+         QStringLiteral("  1_st Start Time 変更中 ")},
+        {"a write acknowledged", [this](Form32&) { reply("HNOK"); }, QStringLiteral("  変更完了")},
+        {"nothing", [](Form32&) {}, givenUp},
+    };
+    Form32& w = open();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        t.advance(35000);
+        w.List2.setListIndex(4);
+        w.box(8).setText(QStringLiteral("0100"));
+        w.Command2.click();
+        t.advance(4900);
+        c.meanwhile(w);
+        t.advance(100);
+        EXPECT_EQ(g().Status_Msg, c.stays);
+        t.advance(200);  // the status bar shows it
+        EXPECT_EQ(w.StatusBar1.Panel(2), c.stays);
+    }
+}
+
+// Every press of 読取 sends, far past what anyone presses in 10 s, and
+// what is kept of them stays bounded: answers go on being matched, only
+// more of them are dropped.
+TEST_F(SlaveParamTest, ReadPressedOnAndOnKeepsABoundedRecord) {
+    const QString otherSlave = QStringLiteral("  他CHの応答と区別できず破棄 再読取願います");
+    Form32& w = open();
+    w.List2.setListIndex(4);
+    sent();
+    for (int i = 0; i < 100; ++i) {
+        w.Command2.click();
+        t.advance(20);
+    }
+    EXPECT_EQ(sent().size(), 100);
+    EXPECT_LE(g().Slave_Reads.size(), 32U);
+    w.List2.setListIndex(5);
+    w.Command2.click();
+    for (int i = 0; i < 100; ++i) {
+        reply("FNHN00150011");
+        ASSERT_EQ(g().Status_Msg, otherSlave) << i;
+    }
+    EXPECT_EQ(w.box(8).Text(), "");
+    reply("FNHN00200012");
+    EXPECT_EQ(g().Status_Msg, QStringLiteral("  読み取り完了"));
+    EXPECT_EQ(w.box(8).Text(), "0040");
+}
+
+// Random reads and picks of three channels, each answer lost or late by up
+// to 10 s, in order: held against every way of giving the answers so far
+// to the reads so far that fits, an answer shows exactly when all of them
+// give it a read of the channel shown, so never another channel's values,
+// and a lossy line or late answers cost presses only where it cannot tell.
+TEST_F(SlaveParamTest, LateAndLostAnswersShowExactlyWhereEveryOrderAgrees) {
+    const std::map<int, std::pair<QByteArray, QString>> slaves = {
+        {1, {"FNHN00150011", "0030"}}, {2, {"FNHN00200012", "0040"}}, {3, {"FNHN00250013", "0050"}}};
+    struct Read {
+        int ch;
+        std::int64_t sent;
+    };
+    struct Event {
+        std::int64_t at;
+        int kind;  // 0 the operator picks `ch`, 1 and reads it, 2 an answer to read `read`
+        int ch, read;
+    };
+    // The reads the last of `answers` may be for, over every fitting order.
+    auto owners = [](const std::vector<Read>& reads, const std::vector<std::int64_t>& answers) {
+        std::set<int> out;
+        std::function<void(std::size_t, int)> give = [&](std::size_t a, int after) {
+            if (a == answers.size()) return;
+            for (int r = after + 1; r < static_cast<int>(reads.size()); ++r) {
+                const std::int64_t late = answers[a] - reads[r].sent;
+                if (late < 0 || late > 10000) continue;
+                if (a + 1 == answers.size())
+                    out.insert(r);
+                else
+                    give(a + 1, r);
+            }
+        };
+        give(0, -1);
+        return out;
+    };
+    std::mt19937 rng(20240401);
+    auto uniform = [&rng](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+    Form32& w = open();
+    int answered = 0, shown = 0, wrong = 0;
+    for (int run = 0; run < 400; ++run) {
+        t.advance(35000);
+        const std::int64_t start = app().timers.elapsedMs();
+        std::vector<Event> events;
+        std::int64_t at = start, lastAnswer = start;
+        for (int reads = 0; reads < 8;) {
+            at += uniform(0, 4000);
+            const bool isRead = uniform(0, 5) != 0;
+            events.push_back({at, isRead ? 1 : 0, uniform(1, 3), reads});
+            if (!isRead) continue;
+            if (uniform(0, 3) != 0) {  // a quarter lost
+                lastAnswer = std::max(lastAnswer, at + uniform(0, 10000));
+                events.push_back({lastAnswer, 2, 0, reads});
+            }
+            ++reads;
+        }
+        std::stable_sort(events.begin(), events.end(),
+                         [](const Event& a, const Event& b) { return std::tie(a.at, a.kind) < std::tie(b.at, b.kind); });
+        std::vector<Read> reads;
+        std::vector<std::int64_t> answers;
+        for (const Event& e : events) {
+            t.advance(static_cast<int>(e.at - app().timers.elapsedMs()));
+            if (e.kind != 2) {
+                w.List2.setListIndex(e.ch - 1);
+                if (e.kind == 1) {
+                    w.Command2.click();
+                    reads.push_back({e.ch, e.at});
+                }
+                continue;
+            }
+            const int ch = reads[e.read].ch, on = w.chosen();
+            answers.push_back(e.at);
+            const std::set<int> may = owners(reads, answers);
+            const bool sure = std::all_of(may.begin(), may.end(), [&](int r) { return reads[r].ch == on; });
+            w.box(8).setText(QString());
+            reply(slaves.at(ch).first);
+            const bool done = g().Status_Msg == QStringLiteral("  読み取り完了");
+            ++answered;
+            shown += done;
+            wrong += done && ch != on;
+            EXPECT_EQ(done, sure) << "run " << run << ", CH0" << ch << "'s answer at " << e.at - start << " ms";
+            EXPECT_EQ(w.box(8).Text(), done ? slaves.at(ch).second : QString());
+        }
+    }
+    EXPECT_EQ(wrong, 0) << "of " << shown << " shown, " << answered << " answered";
 }
 
 TEST_F(SlaveParamTest, OpeningShowsChannelOneAndClosingKeepsTheWindowCode) {
