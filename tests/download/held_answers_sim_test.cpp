@@ -101,6 +101,13 @@ protected:
         sim.advance(20000);
         t.dialogs().prompts.clear();
     }
+    // A clean run's maxima of a month of 2024.
+    QByteArray cleanMaxima(int mm) {
+        EXPECT_TRUE(dltest::startMaxima(app(), 24, mm));
+        run();
+        EXPECT_FALSE(download::Is_Busy(app()));
+        return t.readRaw(download::MaxDmnd_Archive(24, mm));
+    }
     QByteArray targets() { return sim.store["MPW"]; }
     LogStart logMonth(int mm) {
         LogStart s;
@@ -391,10 +398,8 @@ TEST_F(HeldAnswers, AReplyTheLineDelaysPastTheFirstWaitIsNeverFiledShifted) {
 // The same for the maxima at a slow pace: the head of the first answer and
 // the second answer's days add up to the month.
 TEST_F(HeldAnswers, MaximaTheLineDelaysAtASlowPaceAreNeverFiledShifted) {
-    ASSERT_TRUE(dltest::startMaxima(app(), 24, 4));
-    run();
     const QString file = download::MaxDmnd_Archive(24, 4);
-    const QByteArray clean = t.readRaw(file);
+    const QByteArray clean = cleanMaxima(4);
     ASSERT_EQ(clean, simmodel::maximaFile(2024, 4, 30, targets()));
     for (const int delay : {2100, 2500, 3000}) {
         SCOPED_TRACE(delay);
@@ -572,10 +577,8 @@ TEST_F(HeldAnswers, FortyMarchTransfersOnALossyLine) {
 // the line is found by the count, never taken for the next day's, also when
 // answers in a row lose the same day or one of the last two alike.
 TEST_F(HeldAnswers, ThisMonthsMaximaWithOneLostAreNeverFiledUnderAnotherDay) {
-    ASSERT_TRUE(dltest::startMaxima(app(), 24, 5));
-    run();
     const QString file = download::MaxDmnd_Archive(24, 5);
-    const QByteArray clean = t.readRaw(file);
+    const QByteArray clean = cleanMaxima(5);
     ASSERT_EQ(clean, simmodel::maximaFile(2024, 5, 14, targets()));
     const struct {
         const char* lost;  // "MX" frames counted from the next answer on (15 an answer)
